@@ -1,0 +1,38 @@
+# tests/FOLDER/ becomes the program FOLDER_tests. tests/support/ serves them all, and tests/FOLDER/support/
+# serves the tests of that folder and of every later one.
+
+enable_testing()
+include(GoogleTest)
+
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/data ${PROJECT_BINARY_DIR}/testdata SYMBOLIC)
+
+fizzwick_library(test_support tests/support engine GTest::gmock GTest::gtest)
+set(support test_support)
+
+# fizzwick_tests(FOLDER LIBRARY...)
+function(fizzwick_tests folder)
+    fizzwick_library(${folder}_test_support tests/${folder}/support ${support} ${ARGN})
+    set(support ${folder}_test_support PARENT_SCOPE)
+
+    fizzwick_sources(sources tests/${folder})
+    if(sources)
+        add_executable(${folder}_tests ${sources})
+        target_link_libraries(${folder}_tests PRIVATE ${folder}_test_support GTest::gtest_main)
+        gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                             PROPERTIES LABELS ${folder})
+    endif()
+endfunction()
+
+fizzwick_tests(engine engine)
+fizzwick_tests(framework framework)
+fizzwick_tests(data data)
+fizzwick_tests(platform platform atlas)
+fizzwick_tests(widgets widgets)
+fizzwick_tests(board board)
+fizzwick_tests(puzzle puzzle driver)
+fizzwick_tests(progression progression)
+fizzwick_tests(tutorial tutorial)
+fizzwick_tests(screens screens)
+fizzwick_tests(e2e driver)
+fizzwick_tests(editor editor_app)
+fizzwick_tests(tools levels)

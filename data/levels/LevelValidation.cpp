@@ -1,0 +1,101 @@
+#include "data/levels/LevelValidation.h"
+
+#include <fmt/core.h>
+
+#include <array>
+#include <set>
+
+#include "data/levels/BigBlocks.h"
+#include "data/levels/LevelData.h"
+
+namespace {
+
+using Fault = std::optional<std::string>;
+
+constexpr int kColumns = 11;
+constexpr int kLines = 100;
+constexpr int kColorCount = 6;
+constexpr int kRandomColorCode = 99;
+
+// The kind written in each cell.
+using Cells = std::array<std::array<std::optional<BubbleType>, kColumns>, kLines>;
+
+bool IsOnGrid(const BubbleData& bubble) {
+    return bubble.y >= 0 && bubble.y < kLines && bubble.x >= 0 && bubble.x < kColumns - bubble.y % 2;
+}
+
+bool IsDirection(const BubbleData& bubble) {
+    return bubble.t == BubbleType::RotationFirecracker && (bubble.c == 120 || bubble.c == 180);
+}
+
+// Whether building the bubble may have to draw a colour other than the one it already has.
+bool NeedsSecondColor(const BubbleData& bubble) {
+    if (bubble.t == BubbleType::Duo || bubble.t == BubbleType::RandomBlocker) return true;
+    if (bubble.t == BubbleType::Shining || bubble.t == BubbleType::RotationFirecracker) return false;
+    if (bubble.c < 10 || bubble.c == kRandomColorCode) return false;
+    const int tens = bubble.c / 10;
+    const int ones = bubble.c % 10;
+    const bool hasGroupColor = tens >= kColorCount || ones >= kColorCount;
+    return tens == ones || hasGroupColor;
+}
+
+Fault At(const BubbleData& bubble, std::string_view fault) {
+    return fmt::format("the bubble at ({}, {}) {}", bubble.x, bubble.y, fault);
+}
+
+Fault FindColorFault(const BoardCondition& rules) {
+    if (rules.color.empty()) return "it has no colours";
+    for (const std::vector<int>* list : {&rules.color, &rules.startColor}) {
+        for (const int color : *list) {
+            if (color < 0 || color >= kColorCount) return fmt::format("{} is not a colour", color);
+        }
+    }
+    return std::nullopt;
+}
+
+Fault FindBubbleFault(const BubbleData& bubble, bool hasTwoColors) {
+    if (!IsOnGrid(bubble)) return At(bubble, "is off the grid");
+    if (BubbleTypeName(bubble.t).empty()) {
+        return At(bubble, fmt::format("has the unknown kind {}", static_cast<int>(bubble.t)));
+    }
+    if (bubble.c < 0 || (bubble.c > kRandomColorCode && !IsDirection(bubble))) {
+        return At(bubble, fmt::format("has the invalid colour code {}", bubble.c));
+    }
+    if (!hasTwoColors && NeedsSecondColor(bubble)) return At(bubble, "needs a level of two colours or more");
+    return std::nullopt;
+}
+
+// Each block takes its children out of `cells`, so that one which is shared or left over shows.
+Fault FindBlockFault(const std::vector<BubbleData>& bubbles, Cells& cells) {
+    for (const BubbleData& anchor : bubbles) {
+        for (const BubbleData& child : ChildrenOf(anchor)) {
+            if (!IsOnGrid(child) || cells[child.y][child.x] != BubbleType::Child) {
+                return At(anchor,
+                          fmt::format("is a big block without its child at ({}, {})", child.x, child.y));
+            }
+            cells[child.y][child.x].reset();
+        }
+    }
+    for (const BubbleData& bubble : bubbles) {
+        if (cells[bubble.y][bubble.x] == BubbleType::Child) return At(bubble, "is a child of no big block");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindLevelFault(const LevelData& level) {
+    if (!level.HasBoard()) return "it has no bubbles";
+    if (Fault fault = FindColorFault(level.boardCondition)) return fault;
+
+    const std::vector<int>& colors = level.boardCondition.color;
+    const bool hasTwoColors = std::set(colors.begin(), colors.end()).size() >= 2;
+    Cells cells{};
+    for (const BubbleData& bubble : level.bubbles) {
+        if (Fault fault = FindBubbleFault(bubble, hasTwoColors)) return fault;
+        std::optional<BubbleType>& cell = cells[bubble.y][bubble.x];
+        if (cell) return At(bubble, "shares its cell with another");
+        cell = bubble.t;
+    }
+    return FindBlockFault(level.bubbles, cells);
+}

@@ -1,0 +1,166 @@
+#include "framework/json/JsonHelper.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace Brindle {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Kind = JsonField::Kind;
+
+constexpr int kIndent = 4;
+
+const char* NameOf(Kind kind) {
+    switch (kind) {
+        case Kind::Integer: return "a 32-bit integer";
+        case Kind::Text: return "a text";
+        case Kind::List: return "an array";
+        default: return "an object";
+    }
+}
+
+// Stores each value in its field as the parser meets it.
+class FieldReader final : public Json::json_sax_t {
+public:
+    explicit FieldReader(const JsonField& root) : named(root) {}
+
+    bool FoundAnything() const { return foundAnything; }
+
+    bool null() override {
+        if (!open.empty() && open.back().field.kind == Kind::List) Next();
+        return true;
+    }
+    bool boolean(bool) override { return RefuseUnlessIgnored(Next()); }
+    bool binary(binary_t&) override { return RefuseUnlessIgnored(Next()); }
+    bool number_integer(number_integer_t value) override { return Number(static_cast<double>(value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<double>(value)); }
+    bool number_float(number_float_t value, const string_t&) override { return Number(value); }
+
+    bool string(string_t& value) override {
+        const JsonField field = Next();
+        if (field.kind != Kind::Text) return RefuseUnlessIgnored(field);
+        *static_cast<std::string*>(field.target) = value;
+        return true;
+    }
+
+    bool key(string_t& name) override {
+        named = {};
+        Container& container = open.back();
+        if (container.field.kind != Kind::Record) return true;
+        for (const JsonMembers::Member& member : members.Of(container.field)) {
+            if (member.name != name) continue;
+            named = member.field;
+            container.member = member.name;
+            break;
+        }
+        return true;
+    }
+
+    bool start_object(std::size_t) override { return Open(Kind::Record); }
+    bool start_array(std::size_t) override { return Open(Kind::List); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
+        const std::string_view message = error.what();
+        const std::size_t afterLibraryTag = message.find(' ') + 1;
+        throw JsonError(std::string(message.substr(afterLibraryTag)));
+    }
+
+private:
+    struct Container {
+        JsonField field;
+        std::string_view member;
+    };
+
+    // The field of the value being parsed; of kind None where nobody wants the value.
+    JsonField Next() {
+        if (open.empty()) return named;
+        const JsonField& parent = open.back().field;
+        if (parent.kind == Kind::None) return {};
+        const JsonField field = parent.kind == Kind::List ? parent.list->append(parent.target) : named;
+        foundAnything = foundAnything || field.kind != Kind::None;
+        return field;
+    }
+
+    bool Number(double value) {
+        const JsonField field = Next();
+        const bool fits = value >= std::numeric_limits<int>::min() &&
+                          value <= std::numeric_limits<int>::max() && value == std::trunc(value);
+        if (field.kind != Kind::Integer || !fits) return RefuseUnlessIgnored(field);
+        const int number = static_cast<int>(value);
+        std::memcpy(field.target, &number, sizeof number);
+        return true;
+    }
+
+    bool Open(Kind kind) {
+        const JsonField field = Next();
+        if (field.kind != kind) RefuseUnlessIgnored(field);
+        open.push_back({field, {}});
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    bool RefuseUnlessIgnored(const JsonField& field) const {
+        if (field.kind == Kind::None) return true;
+        throw JsonError(Path() + " is not " + NameOf(field.kind));
+    }
+
+    std::string Path() const {
+        std::string path;
+        for (const auto& [field, member] : open) {
+            if (field.kind == Kind::List) {
+                path += '[' + std::to_string(field.list->size(field.target) - 1) + ']';
+            } else {
+                path.append(path.empty() ? "" : ".").append(member);
+            }
+        }
+        return path.empty() ? "the text" : path;
+    }
+
+    std::vector<Container> open;
+    JsonField named;
+    JsonMembers members;
+    bool foundAnything = false;
+};
+
+Json ToTree(const JsonField& field) {
+    if (field.kind == Kind::Text) return *static_cast<const std::string*>(field.target);
+    if (field.kind == Kind::Integer) {
+        int number = 0;
+        std::memcpy(&number, field.target, sizeof number);
+        return number;
+    }
+    if (field.kind == Kind::List) {
+        Json array = Json::array();
+        for (std::size_t i = 0; i < field.list->size(field.target); ++i) {
+            array.push_back(ToTree(field.list->at(field.target, i)));
+        }
+        return array;
+    }
+    Json object = Json::object();
+    JsonMembers members;
+    for (const JsonMembers::Member& member : members.Of(field)) object[member.name] = ToTree(member.field);
+    return object;
+}
+
+}  // namespace
+
+bool JsonHelper::Read(std::string_view json, const JsonField& root) {
+    FieldReader reader(root);
+    Json::sax_parse(json, &reader);
+    return reader.FoundAnything();
+}
+
+std::string JsonHelper::Write(const JsonField& root, bool prettyPrint) {
+    return ToTree(root).dump(prettyPrint ? kIndent : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace Brindle

@@ -8,6 +8,7 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/tests/data ${PROJECT_BINARY_DIR}/testdata
 
 fizzwick_library(test_support tests/support engine GTest::gmock GTest::gtest)
 set(support test_support)
+add_custom_target(tests)
 
 # fizzwick_tests(FOLDER LIBRARY...)
 function(fizzwick_tests folder)
@@ -18,6 +19,7 @@ function(fizzwick_tests folder)
     if(sources)
         add_executable(${folder}_tests ${sources})
         target_link_libraries(${folder}_tests PRIVATE ${folder}_test_support GTest::gtest_main)
+        add_dependencies(tests ${folder}_tests)
         gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                              PROPERTIES LABELS ${folder})
     endif()

@@ -1,5 +1,7 @@
 #include "data/levels/BigBlocks.h"
 
+#include "data/levels/LevelGrid.h"
+
 std::vector<BubbleData> ChildrenOf(const BubbleData& anchor) {
     const auto child = [&](int dx, int dy) {
         return BubbleData{anchor.x + dx, anchor.y + dy, 0, BubbleType::Child};
@@ -16,9 +18,12 @@ std::vector<BubbleData> ChildrenOf(const BubbleData& anchor) {
         case Stone2x3: return {child(left, 1), child(right, 1), child(0, 2)};
         case Stone2x2_R:
         case Iron2x2: return {child(1, 0), child(right, 1)};
-        case Stone3x3:
-            return {child(-1, 0),    child(1, 0),     child(left, 1),
-                    child(right, 1), child(left, -1), child(right, -1)};
+        case Stone3x3: {
+            std::vector<BubbleData> ring{child(-1, 0),    child(1, 0),     child(left, 1),
+                                         child(right, 1), child(left, -1), child(right, -1)};
+            std::erase_if(ring, [](const BubbleData& cell) { return !LevelGrid::Contains(cell.x, cell.y); });
+            return ring;
+        }
         default: return {};
     }
 }

@@ -7,21 +7,20 @@
 
 #include "data/levels/BigBlocks.h"
 #include "data/levels/LevelData.h"
+#include "data/levels/LevelGrid.h"
 
 namespace {
 
 using Fault = std::optional<std::string>;
 
-constexpr int kColumns = 11;
-constexpr int kLines = 100;
 constexpr int kColorCount = 6;
 constexpr int kRandomColorCode = 99;
 
 // The kind written in each cell.
-using Cells = std::array<std::array<std::optional<BubbleType>, kColumns>, kLines>;
+using Cells = std::array<std::array<std::optional<BubbleType>, LevelGrid::kColumns>, LevelGrid::kLines>;
 
 bool IsOnGrid(const BubbleData& bubble) {
-    return bubble.y >= 0 && bubble.y < kLines && bubble.x >= 0 && bubble.x < kColumns - bubble.y % 2;
+    return LevelGrid::Contains(bubble.x, bubble.y);
 }
 
 bool IsDirection(const BubbleData& bubble) {

@@ -46,6 +46,8 @@ protected:
     virtual void DoStateTransition(State state, bool instant);
 
 private:
+    void Change(bool& flag, bool value);
+
     bool interactable = true;
     bool hovered = false;
     bool pressed = false;

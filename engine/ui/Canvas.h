@@ -17,7 +17,7 @@ public:
     // The world is drawn at order 0.
     explicit Canvas(int sortingOrder, Camera* camera = nullptr);
 
-    Camera* GetCamera() const { return camera; }
+    Camera* GetCamera() const;
     void SetCamera(Camera* value);
     // In canvas units.
     Vec2 Size() const;
@@ -25,6 +25,7 @@ public:
     static float ScaleFactor();
     // The layout pass does this in every frame; call it to see a change of the camera at once.
     void Fit();
+    static void FitAll();
 
     void Modify(DrawState& state) const override;
 
@@ -37,5 +38,11 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    void FindOuter();
+
     Handle<Camera> camera;
+    // The canvas that this one lies in, and the parent under which that was looked up.
+    Handle<Canvas> outer;
+    const Object* knownParent = nullptr;
+    bool fitted = false;
 };

@@ -18,7 +18,7 @@ public:
     void SetPointerTarget(bool value);
 
     // A second colour, multiplied with `color`, with which a control shows its state.
-    Color StateTint() const { return stateTint; }
+    Color StateTint() const;
     void CrossFadeTint(Color tint, float duration);
 
 protected:
@@ -28,6 +28,9 @@ protected:
 
 private:
     bool pointerTarget = false;
-    Color stateTint;
-    Tween tintFade;
+    // Read off the clock rather than tweened, so that killing the object's tweens cannot strand the tint.
+    Color tintFrom;
+    Color tintTo;
+    double tintStart = 0;
+    float tintDuration = 0;
 };

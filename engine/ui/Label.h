@@ -69,6 +69,8 @@ public:
 private:
     struct Shaped;
 
+    Shaped& Cache();
+
     std::string text;
     TextStyle style;
     std::unique_ptr<Shaped> shaped;

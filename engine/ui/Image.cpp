@@ -1,0 +1,91 @@
+#include "engine/ui/Image.h"
+
+#include "engine/World.h"
+#include "engine/core/Resources.h"
+#include "engine/draw/NineSlice.h"
+#include "engine/draw/Painter.h"
+
+namespace {
+
+bool HasBorder(const Sprite& sprite) {
+    const Sprite::Border& border = sprite.border;
+    return border.left + border.top + border.right + border.bottom > 0;
+}
+
+Rect FitInside(const Rect& area, Vec2 shape) {
+    const Vec2 ratio = area.Size() / shape;
+    return Rect::Around(area.Center(), shape * std::min(ratio.x, ratio.y));
+}
+
+// Where a clock's hand meets the edge of the unit square, `turns` after twelve.
+Vec2 HandTip(float turns) {
+    const Vec2 direction = DirectionOf(90 - 360 * turns);
+    return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+}
+
+// Draws parts of a picture, given in fractions of it from its lower left.
+struct Cutout {
+    Painter& painter;
+    Rect area;
+    TextureRegion region;
+    Color color;
+    Blend blend;
+
+    Painter::Corner At(Vec2 fraction) const {
+        return {area.At(fraction), region.uv.At({fraction.x, 1 - fraction.y}), color};
+    }
+
+    void Box(Vec2 extent) const {
+        painter.Quad({At({0, 0}), At({extent.x, 0}), At(extent), At({0, extent.y})}, region.texture, blend);
+    }
+
+    void Sector(float turns) const {
+        constexpr float kQuarter = 0.25f;
+        for (int quarter = 0; quarter * kQuarter < turns; ++quarter) {
+            const float start = quarter * kQuarter;
+            const float corner = std::min(turns, start + kQuarter / 2);
+            const float end = std::min(turns, start + kQuarter);
+            painter.Quad({At(Anchor::kCenter), At(HandTip(start)), At(HandTip(corner)), At(HandTip(end))},
+                         region.texture, blend);
+        }
+    }
+};
+
+}  // namespace
+
+Image::Image(std::string_view spriteName) : sprite(Resources::GetSprite(spriteName)) {}
+
+Image& Image::Create(Object& parent, std::string_view spriteName, Vec2 position, Vec2 size) {
+    UiRect& rect = UiRect::Create(parent, std::string(spriteName), position, size);
+    Image& image = rect.Owner().Add<Image>(spriteName);
+    if (size == Vec2(0)) rect.SetSize(image.PreferredSize());
+    return image;
+}
+
+void Image::SetSprite(std::string_view name) {
+    sprite = Resources::GetSprite(name);
+}
+
+Tween Image::FillTo(float amount, float duration) {
+    return Tween::Value(Owner(), fillAmount, amount, duration, [this](float value) { fillAmount = value; });
+}
+
+Vec2 Image::PreferredSize() {
+    return sprite ? sprite->size : Vec2(0);
+}
+
+void Image::Draw(Painter& painter) {
+    const float amount = std::min(fillAmount, 1.0f);
+    const Rect area = sprite && preserveAspect ? FitInside(Area(), sprite->size) : Area();
+    if (!(amount > 0) || !painter.IsInView(area)) return;
+
+    const Color tint = color * StateTint();
+    const Cutout cutout{painter, area, sprite ? sprite->region : World::GetGraphics().White(), tint, blend};
+    const Vec2 extent = fill == Fill::FromLeft ? Vec2(amount, 1) : Vec2(1, amount);
+    if (fill == Fill::Clockwise && amount < 1)
+        cutout.Sector(amount);
+    else if (sprite && HasBorder(*sprite))
+        DrawNineSliced(painter, *sprite, {area.min, area.At(extent)}, tint, borderScale, blend);
+    else
+        cutout.Box(extent);
+}

@@ -1,0 +1,185 @@
+#include "engine/ui/TextLayout.h"
+
+#include <bit>
+#include <charconv>
+#include <limits>
+
+#include "engine/services/Graphics.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+using Characters = std::vector<TextLayout::Character>;
+
+constexpr std::string_view kOpeningTag = "<color=#";
+constexpr std::string_view kClosingTag = "</color>";
+constexpr char32_t kUnreadable = U'?';
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+// Wrapped text is broken anew at each smaller size, down to a share of the style's size.
+constexpr float kShrinkStep = 0.96f;
+constexpr float kSmallestWrappedShare = 0.2f;
+// Keeps rounding from breaking or shrinking a text whose box was made to its own measure.
+constexpr float kSlack = 1.0001f;
+
+// Takes a colour tag off the front of `text` and applies it to the colours that are open.
+bool TakeTag(std::string_view& text, std::vector<Color>& open) {
+    if (text.starts_with(kClosingTag) && !open.empty()) {
+        open.pop_back();
+        text.remove_prefix(kClosingTag.size());
+        return true;
+    }
+    if (!text.starts_with(kOpeningTag)) return false;
+
+    const char* digits = text.data() + kOpeningTag.size();
+    const char* textEnd = text.data() + text.size();
+    std::uint32_t value = 0;
+    const char* end = std::from_chars(digits, textEnd, value, 16).ptr;
+    const bool hasAlpha = end - digits == 8;
+    if ((end - digits != 6 && !hasAlpha) || end == textEnd || *end != '>') return false;
+    open.push_back(hasAlpha ? Color::Hex(value >> 8, (value & 255) / 255.0f) : Color::Hex(value));
+    text.remove_prefix(end + 1 - text.data());
+    return true;
+}
+
+char32_t TakeCodePoint(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kUnreadable;
+
+    char32_t code = lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xc0) != 0x80) return kUnreadable;
+        code = code << 6 | (text.front() & 0x3f);
+        text.remove_prefix(1);
+    }
+    return code;
+}
+
+Characters Decode(std::string_view text) {
+    Characters characters;
+    std::vector<Color> open;
+    while (!text.empty()) {
+        if (TakeTag(text, open)) continue;
+        const char32_t code = TakeCodePoint(text);
+        if (code == U'\r') continue;
+        characters.push_back({code == U'\t' ? U' ' : code, std::nullopt});
+        if (!open.empty()) characters.back().color = open.back();
+    }
+    return characters;
+}
+
+// A text measured at a font size of 1.
+class Paragraph {
+public:
+    struct Line {
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    Paragraph(std::string_view text, Graphics& font) : characters(Decode(text)), metrics(font.Metrics()) {
+        offsets.push_back(0);
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const char32_t code = characters[i].code;
+            const char32_t next = EndsLine(i + 1) ? 0 : characters[i + 1].code;
+            offsets.push_back(offsets.back() + (EndsLine(i) ? 0 : font.Advance(code, next)));
+        }
+    }
+
+    // A word longer than `limit` gets a line to itself.
+    void Break(float limit) {
+        lines.clear();
+        std::size_t begin = 0;
+        std::size_t wordBegin = 0;
+        std::size_t lastWordEnd = 0;
+        for (std::size_t i = 0; i <= characters.size(); ++i) {
+            if (!EndsLine(i) && characters[i].code != U' ') continue;
+            if (i > wordBegin) {
+                if (lastWordEnd > begin && Width({begin, i}) > limit) {
+                    lines.push_back({begin, lastWordEnd});
+                    begin = wordBegin;
+                }
+                lastWordEnd = i;
+            }
+            wordBegin = i + 1;
+            if (!EndsLine(i)) continue;
+            lines.push_back({begin, i});
+            begin = i + 1;
+        }
+    }
+
+    Vec2 Size() const {
+        float width = 0;
+        for (const Line& line : lines) width = std::max(width, Width(line));
+        return {width, BaselineSpan() + 1};
+    }
+
+    // The capitals are centred vertically. `side` is -1, 0 or 1 for lines that keep left, centre or right.
+    Characters Place(float fontSize, float width, float side) const {
+        Characters placed;
+        float baseline = (BaselineSpan() - metrics.capHeight) / 2;
+        for (const Line& line : lines) {
+            const float left = (side * (width - Width(line)) - Width(line)) / 2;
+            for (std::size_t i = line.begin; i < line.end; ++i) {
+                if (characters[i].code == U' ') continue;
+                placed.push_back(characters[i]);
+                placed.back().pen = Vec2(left + Width({line.begin, i}), baseline) * fontSize;
+            }
+            baseline -= metrics.lineHeight;
+        }
+        return placed;
+    }
+
+private:
+    bool EndsLine(std::size_t i) const { return i == characters.size() || characters[i].code == U'\n'; }
+    float Width(Line line) const { return offsets[line.end] - offsets[line.begin]; }
+    float BaselineSpan() const { return static_cast<float>(lines.size() - 1) * metrics.lineHeight; }
+
+    Characters characters;
+    Graphics::FontMetrics metrics;
+    // The pen's way from the start of the text to each character, and to the end.
+    std::vector<float> offsets;
+    std::vector<Line> lines;
+};
+
+float SideOf(TextAlign align) {
+    return align == TextAlign::Left ? -1.0f : align == TextAlign::Right ? 1.0f : 0.0f;
+}
+
+}  // namespace
+
+TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, Graphics& font) {
+    if (text.empty() || style.size <= 0) return {};
+
+    Paragraph paragraph(text, font);
+    const Vec2 limit{box.x > 0 ? box.x * kSlack : kUnlimited, box.y > 0 ? box.y * kSlack : kUnlimited};
+    const Vec2 outline{2 * style.outline / style.size, 0};
+    const auto largestThatFits = [&] {
+        const Vec2 sizes = limit / (paragraph.Size() + outline);
+        return std::min(sizes.x, sizes.y);
+    };
+
+    float fontSize = style.size;
+    for (;; fontSize *= kShrinkStep) {
+        paragraph.Break(style.wrap ? limit.x / fontSize - outline.x : kUnlimited);
+        if (!style.wrap || largestThatFits() >= fontSize || fontSize < style.size * kSmallestWrappedShare)
+            break;
+    }
+    fontSize = std::min(fontSize, largestThatFits());
+
+    const float width = std::max(box.x, 0.0f) / fontSize - outline.x;
+    return {paragraph.Place(fontSize, width, SideOf(style.align)), fontSize,
+            (paragraph.Size() + outline) * fontSize};
+}
+
+std::string WithoutColorTags(std::string_view text) {
+    std::string plain;
+    std::vector<Color> open;
+    while (!text.empty()) {
+        if (TakeTag(text, open)) continue;
+        plain += text.front();
+        text.remove_prefix(1);
+    }
+    return plain;
+}

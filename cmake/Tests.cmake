@@ -38,3 +38,5 @@ fizzwick_tests(screens screens)
 fizzwick_tests(e2e driver)
 fizzwick_tests(editor editor_app)
 fizzwick_tests(tools levels)
+
+add_test(NAME Sounds.AreSoftAndSeamless COMMAND ${PROJECT_SOURCE_DIR}/tests/sounds/check ${ASSET_DIR}/Sounds)

@@ -1,0 +1,43 @@
+#include "engine/storage/PreferenceFile.h"
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <utility>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kIndent = 2;
+
+bool IsInt(const json& value) {
+    if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+}  // namespace
+
+PreferenceFile::Values PreferenceFile::Parse(std::string_view text) {
+    const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object()) throw std::runtime_error("not a JSON object");
+
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (IsInt(value))
+            values[key] = value.get<int>();
+        else
+            throw std::runtime_error('"' + key + "\" is neither a 32-bit integer nor a text");
+    }
+    return values;
+}
+
+std::string PreferenceFile::Format(const Values& values) {
+    json document = json::object();
+    for (const auto& [key, value] : values)
+        document[key] = std::visit([](const auto& held) { return json(held); }, value);
+    // One text that is not UTF-8 must not keep everything else from being saved.
+    return document.dump(kIndent, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace) + '\n';
+}

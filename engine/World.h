@@ -145,7 +145,7 @@ private:
     bool hasQuit = false;
     std::string failure;
     std::vector<void*> byType;
-    std::vector<std::shared_ptr<void>> locals;
+    std::vector<std::pair<std::size_t, std::shared_ptr<void>>> locals;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenPlayer> tweens;
     std::unique_ptr<Scene> scene;

@@ -52,8 +52,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
-    // Only for a component that has woken, as are the two below.
+    // Only for a component that has woken.
     virtual void OnDestroy() {}
+    // These two reach the components of active objects.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 

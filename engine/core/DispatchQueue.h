@@ -6,10 +6,10 @@
 #include <vector>
 
 // Carries work to the main thread, which runs it in order on a later frame. Another thread has no current
-// world: take `Main()` beforehand and keep it. What is posted after the world has ended never runs.
+// world: copy `Main()` beforehand and keep it. What is posted after the world has ended never runs.
 class DispatchQueue {
 public:
-    static std::shared_ptr<DispatchQueue> Main();
+    static const std::shared_ptr<DispatchQueue>& Main();
 
     // From any thread.
     void Post(std::function<void()> action);

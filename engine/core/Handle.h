@@ -23,10 +23,10 @@ public:
     SlotReference(std::nullptr_t) {}
     SlotReference(T& target) : SlotReference(&target) {}
     SlotReference(T* pointer) {
-        if (!pointer || pointer->IsDestroyed()) return;
+        if (!pointer) return;
         target = pointer;
         slot = &pointer->GetSlot();
-        count = slot->*Counter;
+        count = slot->*Counter - (pointer->IsDestroyed() ? 1 : 0);
     }
 
     T* Get() const { return slot && slot->*Counter == count ? target : nullptr; }

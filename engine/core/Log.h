@@ -14,6 +14,11 @@ public:
     virtual void Write(LogLevel level, std::string_view line) = 0;
 };
 
+class StandardErrorLog : public LogSink {
+public:
+    void Write(LogLevel level, std::string_view line) override;
+};
+
 // The current world's log, or standard error on a thread that has no world.
 namespace Log {
 

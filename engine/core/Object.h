@@ -107,7 +107,6 @@ private:
     void Detach();
     void RefreshActivity();
     void MarkActivity(std::vector<Object*>& changed);
-    void Retire();
 
     template <class T>
     void Collect(std::vector<T*>& found, bool includeInactive) const {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Object.h"
 
-// Builds the next scene out of sight, a few steps a frame, behind the scene that this component's object is
+// Builds the next scene out of sight, a step a frame, behind the scene that this component's object is
 // the top of. When it is built and allowed in, it takes that object's place.
 class SceneLoader : public Component {
 public:

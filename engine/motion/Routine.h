@@ -94,7 +94,7 @@ public:
     explicit Until(std::function<bool()> condition) : condition(std::move(condition)) {}
 
     bool await_ready() const { return condition(); }
-    void await_suspend(Routine::Frame frame) { frame.promise().wait->condition = std::move(condition); }
+    void await_suspend(Routine::Frame frame);
     void await_resume() const {}
 
 private:

@@ -51,6 +51,7 @@ private:
     void OnCreate() override;
     // Works out the size and the object's position from the settings, and then the children's.
     void Place();
+    void PlaceChildren();
     void FollowObject();
     Rect AnchorSpan() const;
 

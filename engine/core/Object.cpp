@@ -8,7 +8,8 @@
 #include "engine/motion/Scheduler.h"
 #include "engine/ui/UiRect.h"
 
-Object::Object(World& world, Slot& slot, std::string name) : world(world), slot(slot), name(std::move(name)) {}
+Object::Object(World& world, Slot& slot, std::string name)
+    : world(world), slot(slot), name(std::move(name)) {}
 
 Object& Object::Create(std::string name) {
     return World::Current().Root().AddChild(std::move(name));
@@ -59,8 +60,8 @@ void Object::SetActive(bool value) {
     RefreshActivity();
 }
 
-// The flags of the whole branch change before any hook runs, so hooks see a consistent scene and may change it
-// again: each component then only catches up with how things stand when its turn comes.
+// The flags of the whole branch change before any hook runs, so hooks see a consistent scene and may change
+// it again: each component then only catches up with how things stand when its turn comes.
 void Object::RefreshActivity() {
     std::vector<Object*>& changing = world.GetScene().changing;
     const std::size_t first = changing.size();

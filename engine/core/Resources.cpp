@@ -46,7 +46,8 @@ const Sprite* Resources::GetSprite(std::string_view name) {
 
 std::optional<std::string> Resources::ReadText(std::string_view relativePath) {
     try {
-        return World::GetFiles().Read(fmt::format("{}/{}", World::Current().Setup().assetFolder, relativePath));
+        return World::GetFiles().Read(
+            fmt::format("{}/{}", World::Current().Setup().assetFolder, relativePath));
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
         return std::nullopt;

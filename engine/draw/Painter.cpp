@@ -50,12 +50,14 @@ void Painter::Quad(const Rect& area, const TextureRegion& region, Color color, B
 }
 
 void Painter::Quad(const std::array<Corner, 4>& corners, TextureId texture, Blend blend) {
-    if (std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a < kLeastAlpha; })) return;
+    if (std::ranges::all_of(corners, [](const Corner& corner) { return corner.color.a < kLeastAlpha; }))
+        return;
     const bool continuesRun = !runs.empty() && runs.back().order == state->order &&
                               runs.back().texture == texture && runs.back().blend == blend &&
                               runs.back().clip == state->clip;
     if (!continuesRun)
-        runs.push_back({state->order, static_cast<int>(list->vertices.size()), 0, texture, blend, state->clip});
+        runs.push_back(
+            {state->order, static_cast<int>(list->vertices.size()), 0, texture, blend, state->clip});
     ++runs.back().quadCount;
     for (const auto& [position, uv, color] : corners) {
         const Vec2 point = toScreen(position);
@@ -80,7 +82,8 @@ void Painter::Batch() {
             batches.back().clip != clip)
             batches.push_back({run.texture, run.blend, clip, static_cast<int>(list->indices.size()), 0});
         for (int quad = 0; quad < run.quadCount; ++quad)
-            for (const int corner : {0, 1, 2, 0, 2, 3}) list->indices.push_back(run.firstVertex + 4 * quad + corner);
+            for (const int corner : {0, 1, 2, 0, 2, 3})
+                list->indices.push_back(run.firstVertex + 4 * quad + corner);
         batches.back().indexCount += 6 * run.quadCount;
     }
 }

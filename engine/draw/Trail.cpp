@@ -17,7 +17,8 @@ void Trail::Draw(Painter& painter) {
     const float halfWidth = 0.5f * width * glm::length(painter.State().localToWorld.x);
     // The ribbon's two edges at a point of the way.
     const auto edgesAt = [&](std::size_t i) {
-        const Vec2 along = points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position;
+        const Vec2 along =
+            points[std::min(i + 1, points.size() - 1)].position - points[i ? i - 1 : 0].position;
         const float fresh = std::max(0.0f, 1 - static_cast<float>(World::Time() - points[i].time) / seconds);
         const Vec2 side = DirectionOf(AngleOf(along) + 90) * (halfWidth * fresh);
         const Color tint = color.WithAlpha(color.a * fresh);

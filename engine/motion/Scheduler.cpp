@@ -69,7 +69,8 @@ void Scheduler::RunFrame() {
     const std::uint64_t frame = World::Frame();
     for (std::size_t i = 0, count = strands.size(); i < count; ++i) {
         Strand& strand = *strands[i];
-        if (strand.wait.until <= now && !strand.stopped && !strand.wait.atEndOfFrame && strand.lastFrame < frame)
+        if (strand.wait.until <= now && !strand.stopped && !strand.wait.atEndOfFrame &&
+            strand.lastFrame < frame)
             ResumeIfReady(strand);
     }
 }

@@ -109,7 +109,8 @@ Tween Tween::AnchoredMove(UiRect& target, Vec2 position, float duration) {
 
 Tween Tween::Scale(Object& target, Vec2 scale, float duration) {
     return Tween(Change(
-        target, scale, duration, [&] { return target.Scale(); }, [&](Vec2 value) { target.SetScale(value); }));
+        target, scale, duration, [&] { return target.Scale(); },
+        [&](Vec2 value) { target.SetScale(value); }));
 }
 
 Tween Tween::Scale(Object& target, float scale, float duration) {

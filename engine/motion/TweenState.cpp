@@ -17,7 +17,8 @@ bool TweenState::Show(float time) {
     if (time < delay && !over && !begun) return false;
     if (!std::exchange(begun, true)) Begin();
 
-    const float cycles = over ? static_cast<float>(std::max(loops, 1)) : std::max(time - delay, 0.0f) / duration;
+    const float cycles =
+        over ? static_cast<float>(std::max(loops, 1)) : std::max(time - delay, 0.0f) / duration;
     const int current = static_cast<int>(cycles) - (over ? 1 : 0);
     const auto progressAt = [&](int index, float t) {
         return Evaluate(ease, loopType == LoopType::Yoyo && index % 2 == 1 ? 1 - t : t);

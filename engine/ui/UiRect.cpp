@@ -5,7 +5,9 @@
 #include "engine/draw/Drawable.h"
 
 UiRect& UiRect::Create(Object& parent, std::string name, Vec2 position, Vec2 size) {
-    return Of(parent.AddChild(std::move(name), Vec3(position, 0))).SetAnchoredPosition(position).SetSizeDelta(size);
+    return Of(parent.AddChild(std::move(name), Vec3(position, 0)))
+        .SetAnchoredPosition(position)
+        .SetSizeDelta(size);
 }
 
 UiRect& UiRect::Of(Object& object) {

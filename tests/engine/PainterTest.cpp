@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/Camera.h"
+#include "engine/draw/DepthGroup.h"
+#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+// Each quad is told by the red of its colour.
+void Mark(Visual& visual, int mark) {
+    visual.color = Color::Hex(mark << 16);
+}
+
+std::vector<int> MarksBackToFront(const DrawList& list) {
+    std::vector<int> marks;
+    for (std::size_t i = 0; i < list.indices.size(); i += 6)
+        marks.push_back(list.vertices[list.indices[i]].r);
+    return marks;
+}
+
+TEST(Painter, SortsByCameraCanvasOrderAndDepthIntoOneDrawCall) {
+    TestWorld world;
+    Camera& camera = Object::Create("camera").Add<Camera>();
+    Mark(Image::Create(Object::Create("overlay").Add<Canvas>(1).Owner(), "a"), 6);
+    Object& canvas = Object::Create("canvas").Add<Canvas>(10, &camera).Owner();
+    Mark(Image::Create(canvas, "a"), 3);
+    Mark(SpriteRenderer::Create(canvas, "a", {0, 0, 50}), 4);
+    Object& board = Object::Create("board");
+    Mark(SpriteRenderer::Create(board.AddChild("lifted").Add<DepthGroup>(11).Owner(), "a", {0, 0, 99}), 5);
+    Mark(SpriteRenderer::Create(board, "a", {0, 0, -1}), 2);
+    Mark(SpriteRenderer::Create(board, "a"), 1);
+    SpriteRenderer::Create(board, "off screen", {0, 11, 0});
+    SpriteRenderer::Create(board, "hidden").Owner().SetActive(false);
+
+    DrawList list;
+    world->Draw(list);
+    EXPECT_THAT(MarksBackToFront(list), testing::ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(list.batches.size(), 1u);
+}
+
+TEST(Particles, LiveTheirTimeAndOnlyInAWorldWithAPicture) {
+    for (const bool hasPicture : {true, false}) {
+        TestWorld world({.hasPicture = hasPicture});
+        auto& sparks = Object::Create("sparks").Add<ParticleSystem>(
+            ParticleStyle{.sprites = {"spark"}, .burst = 5, .rate = 60, .duration = 0.09f, .life = 0.5f});
+        world.Wait(0.3f);
+        EXPECT_NEAR(sparks.Count(), hasPicture ? 11 : 0, hasPicture);
+        world.Wait(0.4f);
+        EXPECT_EQ(sparks.Count(), 0);
+    }
+}
+
+}  // namespace

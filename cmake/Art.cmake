@@ -1,4 +1,5 @@
-# Renders assets/art/**.svg and packs the pictures into the sprite atlas. Backdrops stay files of their own.
+# Renders assets/art/**.svg and packs the pictures into the sprite atlas. Backdrops and the window's icon stay
+# files of their own.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(PIXELS_PER_UNIT 2)
@@ -12,7 +13,7 @@ set(manifest "")
 foreach(svg IN LISTS drawings)
     cmake_path(GET svg STEM name)
     cmake_path(RELATIVE_PATH svg BASE_DIRECTORY ${ASSET_SOURCE_DIR} OUTPUT_VARIABLE relative)
-    if(relative MATCHES "^art/backdrops/")
+    if(relative MATCHES "^art/backdrops/|/window_icon\\.svg$")
         set(kind backdrop)
         set(png ${ASSET_DIR}/Sprites/${name}.png)
     else()

@@ -1,0 +1,89 @@
+#include "platform/graphics/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/World.h"
+#include "platform/graphics/DesktopGraphics.h"
+
+namespace {
+
+SDL_Rect ToPixels(const Rect& rect) {
+    const glm::ivec2 low = glm::round(rect.min), high = glm::round(rect.max);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Uint8 ToByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window, DesktopGraphics& graphics, bool waitsForDisplay)
+    : graphics(graphics),
+      renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),
+                        "start drawing")),
+      textures(*renderer, graphics) {}
+
+glm::ivec2 Renderer::OutputSize() const {
+    glm::ivec2 size{0};
+    SDL_GetRendererOutputSize(renderer.get(), &size.x, &size.y);
+    return size;
+}
+
+void Renderer::Render(World& world, DrawList& picture, const Rect& viewport) {
+    if (graphics.Glyphs().HasOverflowed()) {
+        graphics.Glyphs().Clear();
+        world.Draw(picture);
+    }
+    textures.BeginPicture();
+    Clear(viewport, picture.background);
+    for (const DrawList::Batch& batch : picture.batches) Submit(picture, batch);
+}
+
+void Renderer::Clear(const Rect& viewport, Color background) {
+    const SDL_Rect area = ToPixels(viewport);
+    SDL_RenderSetViewport(renderer.get(), &area);
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    const bool hasBars = glm::ivec2(area.w, area.h) != OutputSize();
+    if (hasBars) {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+    }
+    SDL_SetRenderDrawColor(renderer.get(), ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                           SDL_ALPHA_OPAQUE);
+    // Clearing is cheaper than filling, but takes no notice of the viewport.
+    if (hasBars)
+        SDL_RenderFillRect(renderer.get(), nullptr);
+    else
+        SDL_RenderClear(renderer.get());
+}
+
+void Renderer::Submit(const DrawList& picture, const DrawList::Batch& batch) {
+    const SDL_Rect clip = ToPixels(batch.clip);
+    if (SDL_RectEmpty(&clip) || batch.indexCount == 0) return;
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+
+    SDL_Texture& texture = textures.Get(batch.texture);
+    SDL_SetTextureBlendMode(&texture,
+                            batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    const DrawList::Vertex& first = picture.vertices.front();
+    constexpr int kStride = sizeof(DrawList::Vertex);
+    SDL_RenderGeometryRaw(renderer.get(), &texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.r), kStride, &first.uv.x, kStride,
+                          static_cast<int>(picture.vertices.size()), &picture.indices[batch.firstIndex],
+                          batch.indexCount, sizeof(int));
+}
+
+void Renderer::Present() {
+    SDL_RenderPresent(renderer.get());
+}
+
+void Renderer::Save(const std::string& path) {
+    const glm::ivec2 size = OutputSize();
+    const Sdl::Owned<SDL_Surface> shot = Sdl::Own(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB24), "take a screenshot");
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, shot->format->format, shot->pixels, shot->pitch) != 0)
+        Sdl::Fail("take a screenshot");
+    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) Sdl::Fail("write " + path);
+}

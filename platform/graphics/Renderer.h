@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/DrawList.h"
+#include "platform/Sdl.h"
+#include "platform/graphics/TextureStore.h"
+
+class DesktopGraphics;
+class World;
+
+// Puts draw lists into a window, one draw call to a batch.
+class Renderer {
+public:
+    Renderer(SDL_Window& window, DesktopGraphics& graphics, bool waitsForDisplay);
+
+    // In pixels, which on a dense display are more than the window's size says.
+    glm::ivec2 OutputSize() const;
+    // Draws `picture`, which `world` has just filled, into `viewport` with black bars around it. When the
+    // glyph cache ran out of room during that picture, it is emptied and the world draws the picture again.
+    void Render(World& world, DrawList& picture, const Rect& viewport);
+    void Present();
+    // What has been rendered and not yet presented, as a PNG file. Throws when it cannot be written.
+    void Save(const std::string& path);
+
+private:
+    void Clear(const Rect& viewport, Color background);
+    void Submit(const DrawList& picture, const DrawList::Batch& batch);
+
+    DesktopGraphics& graphics;
+    Sdl::Owned<SDL_Renderer> renderer;
+    TextureStore textures;
+};

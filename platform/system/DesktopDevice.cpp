@@ -1,0 +1,55 @@
+#include "platform/system/DesktopDevice.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+bool HasScheme(const std::string& address) {
+    const auto end = address.find_first_not_of("abcdefghijklmnopqrstuvwxyz");
+    return end != 0 && end != std::string::npos && address[end] == ':';
+}
+
+}  // namespace
+
+DateTime DesktopDevice::Now() {
+    const std::time_t now = UnixTime();
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {now + local.tm_gmtoff};
+}
+
+std::int64_t DesktopDevice::UnixTime() {
+    return std::time(nullptr);
+}
+
+std::string DesktopDevice::Country() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        const char* mark = locale ? std::strchr(locale, '_') : nullptr;
+        const auto isCapital = [](unsigned char letter) { return std::isupper(letter); };
+        if (mark && isCapital(mark[1]) && isCapital(mark[2])) return {mark + 1, 2};
+    }
+    return "US";
+}
+
+void DesktopDevice::OpenLink(const std::string& address) {
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+
+    std::string program = "xdg-open";
+    std::string target = HasScheme(address) ? address : assetFolder + "/" + address;
+    char* const arguments[] = {program.data(), target.data(), nullptr};
+    pid_t opener = 0;
+    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ))
+        Log::Error("Cannot open {} with {}: {}", target, program, std::strerror(error));
+    else
+        openers.push_back(opener);
+}

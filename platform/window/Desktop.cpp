@@ -1,0 +1,44 @@
+#include "platform/window/Desktop.h"
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/storage/DiskFiles.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SilentAudio.h"
+#include "platform/graphics/DesktopGraphics.h"
+#include "platform/system/DesktopDevice.h"
+#include "platform/system/Folders.h"
+
+Desktop::Desktop(const DesktopOptions& options)
+    : graphics(std::make_shared<DesktopGraphics>(Folders::Assets())),
+      dataFolder(options.dataFolder),
+      window(options.window, *graphics),
+      world({
+          .graphics = graphics,
+          .audio = OpenAudio(),
+          .device = std::make_shared<DesktopDevice>(Folders::Assets()),
+          .files = std::make_shared<DiskFiles>(),
+          .assetFolder = Folders::Assets(),
+          .levelFolder = options.levelFolder,
+          .dataFolder = dataFolder.Path(),
+          .screen = window.GetScreen(),
+          .seed = std::random_device()(),
+          .isDevelopmentBuild = options.isDevelopmentBuild,
+      }) {}
+
+std::shared_ptr<Audio> Desktop::OpenAudio() {
+    try {
+        auto mixer = std::make_shared<Mixer>(Folders::Assets());
+        window.onMinimised.Add([mixer](bool minimised) { mixer->SetPaused(minimised); });
+        return mixer;
+    } catch (const std::runtime_error& error) {
+        Log::Info("Playing without sound: {}", error.what());
+        return std::make_shared<SilentAudio>(Folders::Assets());
+    }
+}
+
+void Desktop::Run() {
+    window.Run(world);
+    if (!world.Failure().empty()) throw std::runtime_error(world.Failure());
+}

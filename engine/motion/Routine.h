@@ -39,8 +39,8 @@ public:
     struct promise_type {
         promise_type() = default;
         template <class Self, class... Args>
-        requires std::is_convertible_v<Self*, const Component*>
-        explicit promise_type(Self& self, Args&...) : subject(self.Owner()) {}
+        requires std::is_convertible_v < std::remove_reference_t<Self>
+        *, const Component* > explicit promise_type(Self&& self, Args&&...) : subject(self.Owner()) {}
 
         struct Return : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) const noexcept;

@@ -42,7 +42,7 @@ private:
     void Awake() override;
     Routine CoChange();
     Routine CoLeave(Handle<BRPageHandler> page);
-    Routine CoEnter(Request request);
+    Routine CoEnter(Handle<BRPageHandler> page, std::any param);
     Routine CoTransition(Routine (IPageTransition::*half)(BRPageHandler*));
 
     HandlerDirectory<BRPageHandler> pages;

@@ -55,17 +55,18 @@ private:
 
     enum class Phase { Closed, Open, Leaving, Left };
 
-    Routine CoShow(std::any param);
-    Routine CoClose();
-    bool BeginClosing(std::any result);
+    Routine CoAnimateIn(std::any param);
+    Routine CoAnimateOut();
+    // Ends the closing here and now, wherever its animation stands.
     void FinishClosing();
-    void BlockInput(bool blocked);
+    Canvas& RaiseShield();
 
     Phase phase = Phase::Closed;
     bool isPlayingAnimation = false;
     CloseCallback storedCallback;
     std::any storedResult;
-    RoutineId motion;
+    RoutineId opening;
+    // Lies over the dialog while it closes, so that a second tap reaches neither it nor what is behind it.
     Handle<Canvas> shield;
 };
 

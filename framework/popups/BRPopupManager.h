@@ -50,6 +50,8 @@ public:
     static void Register(BRPopupHandler& popup);
 
 private:
+    using Phase = BRPopupHandler::Phase;
+
     void Awake() override;
     void Open(BRPopupHandler& popup, Camera* camera, std::any param, CloseCallback closeCallback);
     void Forget(const BRPopupHandler& popup);

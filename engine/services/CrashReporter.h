@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-// A phone's crash-reporting and app-analytics service. Its operations may be called on any thread.
+// A phone's crash-reporting and app-analytics service.
 class CrashReporter {
 public:
     virtual ~CrashReporter() = default;

@@ -22,7 +22,7 @@ concept JsonRecord = requires(T record, JsonMembers& members) {
 // Refers to one variable that JSON is read into or written from, with its type erased so that the JSON
 // library stays out of every header and no tree is built while a large file is read.
 struct JsonField {
-    enum class Kind { None, Integer, Text, Record, List };
+    enum class Kind { None, Boolean, Integer, Text, Record, List };
 
     struct ListAccess {
         JsonField (*append)(void* list);
@@ -32,6 +32,7 @@ struct JsonField {
 
     JsonField() = default;
     explicit JsonField(std::string& text) : kind(Kind::Text), target(&text) {}
+    explicit JsonField(bool& flag) : kind(Kind::Boolean), target(&flag) {}
     explicit JsonField(int& number) : kind(Kind::Integer), target(&number) {}
 
     template <class T>

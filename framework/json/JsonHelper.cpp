@@ -15,6 +15,7 @@ constexpr int kIndent = 4;
 
 const char* NameOf(Kind kind) {
     switch (kind) {
+        case Kind::Boolean: return "true or false";
         case Kind::Integer: return "a 32-bit integer";
         case Kind::Text: return "a text";
         case Kind::List: return "an array";
@@ -33,18 +34,12 @@ public:
         if (!open.empty() && open.back().field.kind == Kind::List) Next();
         return true;
     }
-    bool boolean(bool) override { return RefuseUnlessIgnored(Next()); }
+    bool boolean(bool value) override { return Store(Kind::Boolean, value); }
+    bool string(string_t& value) override { return Store(Kind::Text, value); }
     bool binary(binary_t&) override { return RefuseUnlessIgnored(Next()); }
     bool number_integer(number_integer_t value) override { return Number(static_cast<double>(value)); }
     bool number_unsigned(number_unsigned_t value) override { return Number(static_cast<double>(value)); }
     bool number_float(number_float_t value, const string_t&) override { return Number(value); }
-
-    bool string(string_t& value) override {
-        const JsonField field = Next();
-        if (field.kind != Kind::Text) return RefuseUnlessIgnored(field);
-        *static_cast<std::string*>(field.target) = value;
-        return true;
-    }
 
     bool key(string_t& name) override {
         named = {};
@@ -84,6 +79,14 @@ private:
         const JsonField field = parent.kind == Kind::List ? parent.list->append(parent.target) : named;
         foundAnything = foundAnything || field.kind != Kind::None;
         return field;
+    }
+
+    template <class T>
+    bool Store(Kind kind, const T& value) {
+        const JsonField field = Next();
+        if (field.kind != kind) return RefuseUnlessIgnored(field);
+        *static_cast<T*>(field.target) = value;
+        return true;
     }
 
     bool Number(double value) {
@@ -132,6 +135,7 @@ private:
 };
 
 Json ToTree(const JsonField& field) {
+    if (field.kind == Kind::Boolean) return *static_cast<const bool*>(field.target);
     if (field.kind == Kind::Text) return *static_cast<const std::string*>(field.target);
     if (field.kind == Kind::Integer) {
         int number = 0;

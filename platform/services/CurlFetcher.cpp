@@ -26,10 +26,10 @@ int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(context)->stop.stop_requested() ? 1 : 0;
 }
 
-RemoteFetcher::Result Download(CURL* curl, const std::string& url, CurlFetcher::Limits limits,
+RemoteFetcher::Result Download(CURL* curl, const std::string& url, CurlFetcher::Options options,
                                std::stop_token stop) {
     if (!curl) return {{}, "libcurl could not be started"};
-    Transfer transfer{std::move(stop), limits.bytes, {}};
+    Transfer transfer{std::move(stop), options.maxBytes, {}};
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https,http,file");
     // A redirect may lead neither to a local file nor from a checked connection to a plain one.
@@ -40,7 +40,7 @@ RemoteFetcher::Result Download(CURL* curl, const std::string& url, CurlFetcher::
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(options.maxTime.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -49,7 +49,7 @@ RemoteFetcher::Result Download(CURL* curl, const std::string& url, CurlFetcher::
 
     const CURLcode code = curl_easy_perform(curl);
     if (code == CURLE_WRITE_ERROR)
-        return {{}, fmt::format("the answer is larger than {} bytes", limits.bytes)};
+        return {{}, fmt::format("the answer is larger than {} bytes", options.maxBytes)};
     if (code != CURLE_OK) return {{}, curl_easy_strerror(code)};
     return {std::move(transfer.body), {}};
 }
@@ -57,12 +57,13 @@ RemoteFetcher::Result Download(CURL* curl, const std::string& url, CurlFetcher::
 }  // namespace
 
 void CurlFetcher::Fetch(const std::string& url, std::function<void(Result)> done) {
-    transfers.emplace_back([url, limits = limits, done = std::move(done)](std::stop_token stop) {
+    transfers.emplace_back([url, options = options, done = std::move(done)](std::stop_token stop) {
         // libcurl sets itself up on first use; a static makes that happen once even with several worlds.
         static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
         const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(
             kStarted == CURLE_OK ? curl_easy_init() : nullptr, curl_easy_cleanup);
-        Result result = Download(curl.get(), url, limits, stop);
+        Result result = Download(curl.get(), url, options, stop);
         if (!stop.stop_requested()) done(std::move(result));
     });
+    if (options.isBlocking) transfers.back().join();
 }

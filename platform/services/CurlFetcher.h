@@ -11,17 +11,19 @@
 // Destroying the fetcher gives up on what is still under way.
 class CurlFetcher final : public RemoteFetcher {
 public:
-    struct Limits {
-        std::chrono::milliseconds time = std::chrono::seconds(10);
-        std::size_t bytes = 1 << 20;
+    struct Options {
+        std::chrono::milliseconds maxTime = std::chrono::seconds(10);
+        std::size_t maxBytes = 1 << 20;
+        // Fetch then returns only with the answer, which makes a scripted run repeatable.
+        bool isBlocking = false;
     };
 
     CurlFetcher() = default;
-    explicit CurlFetcher(Limits fetchLimits) : limits(fetchLimits) {}
+    explicit CurlFetcher(Options options) : options(options) {}
 
     void Fetch(const std::string& url, std::function<void(Result)> done) override;
 
 private:
-    Limits limits;
+    Options options;
     std::vector<std::jthread> transfers;
 };

@@ -1,5 +1,7 @@
 #include "platform/services/ScriptedAds.h"
 
+#include "engine/World.h"
+
 namespace {
 
 using Ending = ScriptedAds::Ending;
@@ -53,6 +55,13 @@ private:
 };
 
 }  // namespace
+
+ScriptedAds& ScriptedAds::Install(World& world, Ending ending) {
+    const auto ads = std::make_shared<ScriptedAds>(ending);
+    world.Provide<MediatedAdNetwork>(ads);
+    world.Provide<VideoAdNetwork>(ads);
+    return *ads;
+}
 
 std::optional<Ending> ScriptedAds::ParseEnding(std::string_view name) {
     for (const auto& [text, ending] : kEndings) {

@@ -5,6 +5,8 @@
 #include "engine/services/MediatedAdNetwork.h"
 #include "engine/services/VideoAdNetwork.h"
 
+class World;
+
 // Both ad networks for the driver and the tests: nothing appears on screen, and every ad ends at once in the
 // way that the script says.
 class ScriptedAds final : public MediatedAdNetwork, public VideoAdNetwork {
@@ -12,6 +14,9 @@ public:
     enum class Ending { Complete, Skip, Fail, None };  // With None no ad ever loads.
 
     explicit ScriptedAds(Ending ending) : mediatedEnding(ending), videoEnding(ending) {}
+
+    // Makes a new one both networks of `world`.
+    static ScriptedAds& Install(World& world, Ending ending);
 
     // From "complete", "skip", "fail" or "none".
     static std::optional<Ending> ParseEnding(std::string_view name);

@@ -1,0 +1,154 @@
+#include "data/AppState.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "data/levels/LevelManager.h"
+#include "data/player/UserData.h"
+#include "data/saves/DataManager.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Preferences.h"
+#include "framework/BRSound.h"
+#include "framework/native/NativeInterface.h"
+
+namespace {
+
+constexpr int kUnknownVersionScore = 10000;
+constexpr std::string_view kDataSetKey = "DataSet";
+constexpr float kMusicVolume = 0.5f;
+
+struct StandInLevel {
+    LevelData level{.levelNumber = 1};
+};
+
+std::string ChooseDataSet() {
+    if (!Preferences::HasKey(kDataSetKey)) {
+        Preferences::SetString(kDataSetKey, Random::Game().Range(0, 2) == 1 ? "B" : "A");
+        Preferences::Save();
+    }
+    const std::string stored = Preferences::GetString(kDataSetKey);
+    return stored.empty() ? "A" : stored;
+}
+
+// Nothing unless each of the dotted parts is a number and the score fits.
+std::optional<int> ScoreOfParts(std::string_view version) {
+    constexpr int kPartWeight = 100;
+    std::int64_t score = 0;
+    for (std::size_t start = 0; start <= version.size();) {
+        const std::size_t end = std::min(version.find('.', start), version.size());
+        int part = 0;
+        const auto [stop, error] = std::from_chars(version.data() + start, version.data() + end, part);
+        if (error != std::errc() || stop != version.data() + end) return std::nullopt;
+        score = score * kPartWeight + part;
+        start = end + 1;
+    }
+    if (!std::in_range<int>(score)) return std::nullopt;
+    return static_cast<int>(score);
+}
+
+}  // namespace
+
+AppState& AppState::Get() {
+    return World::Local<AppState>();
+}
+
+// The score is still 0 here, so both values are those of the preferences on every install.
+void AppState::ReadInstallVersion() {
+    AppState& app = Get();
+    if (UserData::IsFirstRun()) {
+        app.isFirstRun = true;
+        UserData::SetIsFirstRun(false);
+        UserData::SetInstallVersion(Brindle::NativeInterface::GetBundleVersion());
+    }
+    app.installVersion = UserData::InstallVersion();
+    app.installVersionScore = GetVersionScore(app.installVersion);
+}
+
+void AppState::LoadData() {
+    if (!UsesSaveFiles() || Get().dataManager) return;
+    auto& manager = Object::Create("DataManager").Add<DataManager>();
+    Get().dataManager = manager;
+    manager.Init();
+    if (!Preferences::HasKey(DataManager::kMigratedKey)) manager.DataMigration();
+    manager.LoadLevel();
+    manager.LoadInventory();
+    manager.LoadUser();
+}
+
+bool AppState::SetLevels() {
+    AppState& app = Get();
+    if (!app.levels.empty()) return true;
+    app.dataSet = ChooseDataSet();
+    for (PackageData& package : LevelManager::Packages()) {
+        package.InitLevelDatas();
+        for (LevelData& level : package.Levels) app.levels.push_back(&level);
+    }
+    return !app.levels.empty();
+}
+
+int AppState::GetVersionScore(std::string_view version) {
+    if (version == kOldestVersion || std::ranges::count(version, '.') != 2) return kUnknownVersionScore;
+    if (const std::optional<int> score = ScoreOfParts(version)) return *score;
+    ReportBug({{"version", std::string(version)},
+               {"From", "GetVersionScore"},
+               {"E", "A part of the version is not a number"}});
+    return kUnknownVersionScore;
+}
+
+void AppState::SaveLevel() {
+    if (UsesSaveFiles()) Get().dataManager->SaveLevel();
+}
+
+void AppState::SaveUser() {
+    if (UsesSaveFiles()) Get().dataManager->SaveUser();
+}
+
+LevelData* AppState::GetLevel(int levelNumber) {
+    const std::vector<LevelData*>& levels = Get().levels;
+    return levelNumber >= 1 && levelNumber <= std::ssize(levels) ? levels[levelNumber - 1] : nullptr;
+}
+
+PackageData* AppState::GetPackageOf(int levelNumber) {
+    if (!GetLevel(levelNumber)) return nullptr;
+    return LevelManager::PackageAt((levelNumber - 1) / PackageData::kLevelCount);
+}
+
+LevelData* AppState::LoadLevel(int levelNumber) {
+    LevelData* level = GetLevel(levelNumber);
+    if (!level) return nullptr;
+    if (!level->HasBoard()) GetPackageOf(levelNumber)->LoadLevels(Get().dataSet);
+    if (level->HasBoard()) return level;
+    Log::Error("Level {} cannot be played: it has no board", levelNumber);
+    return nullptr;
+}
+
+LevelData& AppState::GetLastOpenedLevel() {
+    if (Get().levels.empty()) return World::Local<StandInLevel>().level;
+    for (PackageData& package : LevelManager::Packages()) {
+        if (!package.IsCleared()) return *package.CurrentLevel();
+    }
+    return *Get().levels.back();
+}
+
+void AppState::ReportBug(std::string from, std::string error, EventParameters extras) {
+    extras.insert(extras.begin(), {{"From", std::move(from)}, {"E", std::move(error)}});
+    ReportBug(std::move(extras));
+}
+
+void AppState::ReportBug(EventParameters parameters) {
+    Log::Warning("BUG {}", FlurryHelper::ConvertDictionaryToString(parameters));
+    parameters.insert(parameters.begin(), {"ADID", Brindle::NativeInterface::AdvertiserIdentifier()});
+    Get().flurryHelper.LogEvent(FlurryHelper::kBugEvent, parameters);
+}
+
+void AppState::PlayBGM(const std::string& clipName) {
+    if (!Brindle::BRSound::IsPlayingBGM(clipName)) Brindle::BRSound::PlayBGM(clipName, kMusicVolume, true);
+}
+
+void AppState::ShowLoadingAd(bool isShown) {
+    if (Object* overlay = Get().sLoadingAd) overlay->SetActive(isShown);
+}

@@ -1,0 +1,73 @@
+#include "data/levels/LevelManager.h"
+
+#include <fmt/core.h>
+
+#include "data/levels/LevelFile.h"
+#include "data/levels/LevelValidation.h"
+#include "engine/World.h"
+
+LevelManager::LevelManager() {
+    ReadPackages();
+    ReadTutorialLevels();
+    if (auto rows = LevelFile("difficulty").Read<::DifficultyLevelData>())
+        difficultyLevelData = std::move(*rows);
+}
+
+void LevelManager::ReadPackages() {
+    LevelFile file("Packages/packages");
+    if (auto records = file.Read<PackageData>()) {
+        packages = std::move(*records);
+        if (packages.empty()) file.Refuse("it lists no package");
+    }
+    for (int i = 0; i < std::ssize(packages); ++i) packages[i].index = i;
+    fault = file.Fault();
+}
+
+void LevelManager::ReadTutorialLevels() {
+    LevelFile file("Packages/tutorial_package");
+    if (auto records = file.Read<LevelData>()) tutorialLevels = std::move(*records);
+    for (std::size_t i = 0; i < tutorialLevels.size(); ++i) {
+        LevelData& level = tutorialLevels[i];
+        // An empty record only holds a place, since the demos find their boards by position.
+        const std::optional<std::string> levelFault = level.HasBoard() ? FindLevelFault(level) : std::nullopt;
+        if (!levelFault) continue;
+        file.Refuse(fmt::format("the level at position {} is refused: {}", i, *levelFault));
+        level.bubbles.clear();
+    }
+}
+
+LevelManager& LevelManager::Instance() {
+    return World::Local<LevelManager>();
+}
+
+std::span<PackageData> LevelManager::Packages() {
+    return Instance().packages;
+}
+
+std::span<const LevelData> LevelManager::TutorialLevels() {
+    return Instance().tutorialLevels;
+}
+
+std::span<const ::DifficultyLevelData> LevelManager::DifficultyLevelData() {
+    return Instance().difficultyLevelData;
+}
+
+const std::string& LevelManager::Fault() {
+    return Instance().fault;
+}
+
+PackageData* LevelManager::CurrentPackage() {
+    for (PackageData& package : Packages()) {
+        if (package.CurrentLevel()) return &package;
+    }
+    return PackageAt(0);
+}
+
+PackageData* LevelManager::PackageAt(int index) {
+    return index >= 0 && index < std::ssize(Packages()) ? &Packages()[index] : nullptr;
+}
+
+LevelData* LevelManager::NextLevel(PackageData& package, const LevelData& currentLevel) {
+    const int next = currentLevel.num + 1;
+    return next < std::ssize(package.Levels) ? &package.Levels[next] : nullptr;
+}

@@ -1,0 +1,52 @@
+#include "data/levels/PackageData.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/levels/LevelFile.h"
+#include "data/levels/LevelValidation.h"
+
+void PackageData::InitLevelDatas() {
+    if (!Levels.empty()) return;
+    for (int i = 0; i < kLevelCount; ++i) Levels.push_back({.levelNumber = index * kLevelCount + i + 1});
+}
+
+bool PackageData::LoadLevels(std::string_view dataSet) {
+    InitLevelDatas();
+    for (int i = 0; i < std::ssize(Levels); ++i) Levels[i].num = i;
+
+    LevelFile file(fmt::format("Packages/{}{}", index <= 0 ? dataSet : "", levels));
+    std::optional<std::vector<LevelData>> records = file.Read<LevelData>();
+    if (!records) return false;
+    if (records->size() > Levels.size()) {
+        file.Refuse(fmt::format("it holds {} levels, but the package ends with level {}", records->size(),
+                                Levels.back().levelNumber));
+        return false;
+    }
+    for (std::size_t i = 0; i < records->size(); ++i) {
+        LevelData& record = (*records)[i];
+        if (const std::optional<std::string> fault = FindLevelFault(record)) {
+            file.Refuse(fmt::format("level {} is refused: {}", Levels[i].levelNumber, *fault));
+            record = {};
+        }
+        Levels[i].bubbles = std::move(record.bubbles);
+        Levels[i].boardCondition = std::move(record.boardCondition);
+    }
+    return file.Fault().empty();
+}
+
+int PackageData::TotalStarCount() const {
+    int total = 0;
+    for (const LevelData& level : Levels) total += level.StarCount();
+    return total;
+}
+
+int PackageData::MaxStarCount() const {
+    return LevelData::kMaxStars * static_cast<int>(Levels.size());
+}
+
+LevelData* PackageData::CurrentLevel() {
+    const auto open = std::ranges::find_if_not(Levels, &LevelData::IsCleared);
+    return open == Levels.end() ? nullptr : &*open;
+}

@@ -1,0 +1,98 @@
+#include "data/player/InventoryData.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "data/AppState.h"
+#include "data/saves/DataManager.h"
+#include "data/saves/LegacyKeys.h"
+#include "engine/World.h"
+#include "engine/storage/Preferences.h"
+#include "framework/native/NativeInterface.h"
+
+namespace {
+
+using Counter = int InventoryDataRoot::*;
+
+constexpr int kCollectGoldQuest = 3;
+constexpr int kUseItemsQuest = 6;
+constexpr int kBuyAtStoreQuest = 7;
+
+struct Events {
+    Event<std::string_view, int> onChangedItem;
+    Event<int, int> onWeeklyQuestProgress;
+};
+
+Counter CounterOf(std::string_view itemId) {
+    for (const auto& member : SaveSchema<InventoryDataRoot>::kMembers) {
+        if (member.key == itemId) return std::get<Counter>(member.field);
+    }
+    return nullptr;
+}
+
+int Read(Counter counter) {
+    if (AppState::UsesSaveFiles()) return AppState::Get().dataManager->inventoryFile.Get().*counter;
+    return Preferences::GetInt(LegacyKey(counter));
+}
+
+void Add(Counter counter, std::int64_t amount) {
+    using Limits = std::numeric_limits<int>;
+    const auto total =
+        static_cast<int>(std::clamp<std::int64_t>(Read(counter) + amount, Limits::min(), Limits::max()));
+    if (AppState::UsesSaveFiles()) {
+        DataManager& manager = *AppState::Get().dataManager;
+        manager.inventoryFile.Change().*counter = total;
+        manager.SaveInventory();
+    } else {
+        Preferences::SetInt(LegacyKey(counter), total);
+        Preferences::Save();
+    }
+}
+
+void Announce(std::string_view eventName, const std::string& itemId, int count, const std::string& from) {
+    InventoryData::OnChangedItem()(itemId, count);
+    EventParameters parameters{{"ADID", Brindle::NativeInterface::AdvertiserIdentifier()},
+                               {"From", from},
+                               {"ItemID", itemId},
+                               {"Count", std::to_string(count)}};
+    const auto addTotal = [&](const char* id) {
+        parameters.emplace_back(id, std::to_string(Read(CounterOf(id))));
+    };
+    addTotal(ItemId::kCoin);
+    std::ranges::for_each(ItemId::kBoosters, addTotal);
+    AppState::Get().flurryHelper.LogReleaseEvent(eventName, parameters);
+}
+
+}  // namespace
+
+int InventoryData::GetItemCount(std::string_view itemId) {
+    const Counter counter = CounterOf(itemId);
+    return counter ? Read(counter) : -1;
+}
+
+void InventoryData::Gain(std::string_view itemId, int count, std::string_view from) {
+    const Counter counter = CounterOf(itemId);
+    if (count <= 0 || !counter) return;
+    if (itemId == ItemId::kCoin) {
+        OnWeeklyQuestProgress()(kCollectGoldQuest, count);
+    } else if (from == "Store" || from.find("ItemStore") != from.npos) {
+        OnWeeklyQuestProgress()(kBuyAtStoreQuest, 1);
+    }
+    Add(counter, count);
+    Announce("Gain", std::string(itemId), count, std::string(from));
+}
+
+void InventoryData::Use(std::string_view itemId, int count, std::string_view from) {
+    if (count <= 0) return;
+    if (std::ranges::count(ItemId::kBoosters, itemId) > 0) OnWeeklyQuestProgress()(kUseItemsQuest, count);
+    if (const Counter counter = CounterOf(itemId)) Add(counter, -count);
+    Announce("Use", std::string(itemId), count, std::string(from));
+}
+
+Event<std::string_view, int>& InventoryData::OnChangedItem() {
+    return World::Local<Events>().onChangedItem;
+}
+
+Event<int, int>& InventoryData::OnWeeklyQuestProgress() {
+    return World::Local<Events>().onWeeklyQuestProgress;
+}

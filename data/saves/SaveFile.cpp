@@ -1,0 +1,78 @@
+#include "data/saves/SaveFile.h"
+
+#include "data/AppState.h"
+#include "data/saves/SaveFormat.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/services/Files.h"
+#include "engine/storage/BackgroundWriter.h"
+
+namespace {
+
+constexpr const char* kReporter = "DataManager";
+
+bool IsMissingOrEmpty(const std::string& path) {
+    try {
+        return World::GetFiles().Size(path).value_or(0) == 0;
+    } catch (const FileError&) {
+        return false;  // Reading it will fail too, and deal with it.
+    }
+}
+
+// A rename works even on a full disk, where a file left missing would read as a new player's next time.
+void PromoteCopy(const GuardedFile& file) {
+    Log::Guard("restoring a save file", [&] {
+        if (!World::GetFiles().Exists(file.Path())) World::GetFiles().Rename(file.CopyPath(), file.Path());
+    });
+}
+
+}  // namespace
+
+template <class Root>
+void SaveFile<Root>::SetPath(std::string path) {
+    file.emplace(World::Current().Setup().files, std::move(path));
+}
+
+template <class Root>
+void SaveFile<Root>::Load() {
+    if (isChanged) return;
+    BackgroundWriter::Get().Drain();
+    record = {};
+    if (IsMissingOrEmpty(file.value().Path())) return;
+    const GuardedFile::Outcome outcome =
+        file->Read([this](std::string_view bytes) { record = DecodeSave<Root>(bytes); });
+    if (outcome.faults.empty()) return;
+    AppState::ReportBug(kReporter, "Load - " + outcome.faults.front());
+    if (outcome.loaded) PromoteCopy(*file);
+    isChanged = true;
+}
+
+template <class Root>
+void SaveFile<Root>::SaveAsync() {
+    isChanged = false;
+    BackgroundWriter::Get().Post(
+        [target = file.value(), snapshot = record, newest = newestSnapshot, number = ++*newestSnapshot] {
+            if (number == *newest) target.Write(EncodeSave(snapshot));
+        },
+        [path = file.value().Path()](const std::string&) {
+            AppState::ReportBug(kReporter, "SaveAsync - " + path);
+        });
+}
+
+template <class Root>
+bool SaveFile<Root>::Save() {
+    BackgroundWriter::Get().Drain();
+    try {
+        file.value().Write(EncodeSave(record));
+        isChanged = false;
+        return true;
+    } catch (const FileError& error) {
+        Log::Error("{}", error.what());
+        AppState::ReportBug(kReporter, "Save - " + file->Path());
+        return false;
+    }
+}
+
+template class SaveFile<UserLevelDataRoot>;
+template class SaveFile<InventoryDataRoot>;
+template class SaveFile<UserDataRoot>;

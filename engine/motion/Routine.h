@@ -3,7 +3,6 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
-#include <type_traits>
 #include <utility>
 
 #include "engine/core/Object.h"
@@ -38,9 +37,11 @@ public:
 
     struct promise_type {
         promise_type() = default;
+        // g++ 12 passes `*this` in a form that no constraint on this constructor would match.
         template <class Self, class... Args>
-        requires std::is_convertible_v < std::remove_reference_t<Self>
-        *, const Component* > explicit promise_type(Self&& self, Args&&...) : subject(self.Owner()) {}
+        explicit promise_type(Self&& self, Args&&...) : subject(OwnerOf(&self)) {}
+        static Object* OwnerOf(const Component* component) { return &component->Owner(); }
+        static Object* OwnerOf(const void*) { return nullptr; }
 
         struct Return : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) const noexcept;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "progression/quests/WeeklyQuestData.h"
+
+// This week's eight quests, Monday to Sunday, which the rest of the game reports to by catalogue index. They
+// are kept in the user record. Until the first Init of a run there are none, and reports change nothing.
+class WeeklyQuestManager {
+public:
+    // Loads the week, or begins a new one when the stored one is over.
+    static void Init();
+    static const std::vector<WeeklyQuestData>& GetWeeklyQuestData();
+    static bool IsAvailableQuest(int index);
+
+    static void Collect(int index, int count, bool isSave);
+    // The hunt's quest counts the furthest stage, from 1, and not the stages cleared.
+    static void CollectTreasureHuntQuest(int clearLevel);
+    // How many quests are finished. Also brings the quest for finishing the others up to date.
+    static int GetAchievedCount();
+
+    // Whether a finished quest waits to be claimed.
+    static bool IsRewardQuest();
+    // Does not save.
+    static void ClaimReward(int index);
+    static void Save();
+};

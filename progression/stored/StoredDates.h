@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/services/Calendar.h"
+
+// How days and weeks are kept in the preferences and in the user record.
+namespace StoredDates {
+
+// The day under that preference key. A text that is no "yyyyMMdd" is logged and dropped.
+std::optional<Date> Read(std::string_view key);
+void Write(std::string_view key, Date date);
+
+// The same for a key of the first releases, which wrote the device's own form of date and time. A text that
+// cannot be read gives 1 January of the year 1.
+std::optional<Date> ReadOld(std::string_view key);
+// The date at the head of "3/2/2026 10:00:00 AM", "02.03.2026 10:00" or "2026-03-02 10:00". `isMonthFirst`
+// decides only where both orders of day and month are possible.
+std::optional<Date> ParseOld(std::string_view text, bool isMonthFirst);
+
+// Tells the week of that day from its neighbours, also across New Year. The numbers recur every year.
+int WeekNumber(Date day);
+
+}  // namespace StoredDates

@@ -40,3 +40,9 @@ fizzwick_tests(editor editor_app)
 fizzwick_tests(tools levels)
 
 add_test(NAME Sounds.AreSoftAndSeamless COMMAND ${PROJECT_SOURCE_DIR}/tests/sounds/check ${ASSET_DIR}/Sounds)
+
+add_test(NAME Build.AnIncludeAgainstTheFolderOrderFails
+         COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR}/tests/data/includes -DFOLDER=board
+                 -DALLOWED=engine,board -P ${PROJECT_SOURCE_DIR}/cmake/CheckIncludes.cmake)
+set_tests_properties(Build.AnIncludeAgainstTheFolderOrderFails PROPERTIES
+                     PASS_REGULAR_EXPRESSION "includes SDL.h.*includes puzzle/" FAIL_REGULAR_EXPRESSION "World|vector")

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+// What the programs' main functions have in common.
+namespace CommandLine {
+
+// Runs a program's body. What it throws becomes one line on standard error and exit code 1.
+int Run(const char* program, const std::function<int()>& body);
+
+// The value of a --size option, "WxH" in pixels. Throws, naming the text, when it is anything else.
+glm::ivec2 ParseSize(const std::string& text);
+
+}  // namespace CommandLine

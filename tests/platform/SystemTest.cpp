@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "platform/audio/Mixer.h"
+#include "platform/system/DataFolder.h"
+#include "platform/system/DesktopDevice.h"
+#include "platform/system/Folders.h"
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+// Sets an environment variable for as long as it lives.
+class Variable {
+public:
+    Variable(const char* name, const std::string& value) : name(name) {
+        if (const char* old = std::getenv(name)) before = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~Variable() { before ? setenv(name, before->c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    std::optional<std::string> before;
+};
+
+TEST(DataFolder, IsHeldAgainstASecondCopyUntilItIsLetGo) {
+    const DataFolder parent("");
+    const std::string path = parent.Path() + "/new/save";
+    {
+        const DataFolder first(path);
+        EXPECT_THAT([&] { DataFolder{path}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_NO_THROW(DataFolder{path});
+    EXPECT_THAT([] { DataFolder{"/dev/null/save"}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr("/dev/null/save")));
+}
+
+TEST(Folders, UserDataFollowsXdg) {
+    const Variable home("HOME", "/home/ann");
+    for (const auto& [data, expected] :
+         {std::pair{"/data", "/data/fizzwick"}, {"relative", "/home/ann/.local/share/fizzwick"}}) {
+        const Variable xdg("XDG_DATA_HOME", data);
+        EXPECT_EQ(Folders::UserData(), expected);
+    }
+}
+
+TEST(DesktopDevice, TheCountryComesFromTheFirstLocaleThatNamesOne) {
+    const struct {
+        const char *all, *lang, *country;
+    } cases[] = {{"", "de_AT.UTF-8", "AT"},
+                 {"ko_KR", "en_GB", "KR"},
+                 {"C.UTF-8", "fr_FR@euro", "FR"},
+                 {"", "en_", "US"}};
+    for (const auto& row : cases) {
+        const Variable all("LC_ALL", row.all), messages("LC_MESSAGES", ""), lang("LANG", row.lang);
+        EXPECT_EQ(DesktopDevice("").Country(), row.country);
+    }
+}
+
+TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
+    const DataFolder folder("");
+    const std::string opener = folder.Path() + "/xdg-open", pipe = folder.Path() + "/pipe";
+    std::ofstream(opener) << "#!/bin/sh\necho \"$#:$1\" > " << pipe << "\n";
+    chmod(opener.c_str(), S_IRWXU);
+    mkfifo(pipe.c_str(), S_IRWXU);
+    const Variable path("PATH", folder.Path());
+
+    DesktopDevice device("/assets");
+    for (const auto& [address, expected] : {std::pair{"mailto:a?b=$(id); c&d", "1:mailto:a?b=$(id); c&d\n"},
+                                            {"--pages/privacy.html", "1:/assets/--pages/privacy.html\n"}}) {
+        device.OpenLink(address);
+        std::ifstream answer(pipe);
+        EXPECT_EQ(std::string(std::istreambuf_iterator(answer), {}), expected);
+    }
+}
+
+TEST(Mixer, AVoiceNeverAnswersForTheNextUseOfItsChannel) {
+    const Variable driver("SDL_AUDIODRIVER", "dummy");
+    Mixer mixer(Folders::Assets());
+    EXPECT_EQ(mixer.Play("Sounds/none", 1, false), Audio::kNoVoice);
+    EXPECT_FALSE(mixer.IsPlaying(Audio::kNoVoice));
+
+    for (const char* clip : {"Sounds/bubble_pop", "Sounds/bgm"}) {
+        const Audio::Voice first = mixer.Play(clip, 1, true);
+        EXPECT_TRUE(mixer.IsPlaying(first)) << clip;
+        mixer.Stop(first);
+        EXPECT_FALSE(mixer.IsPlaying(first)) << clip;
+        const Audio::Voice second = mixer.Play(clip, 1, true);
+        mixer.Stop(first);
+        EXPECT_FALSE(mixer.IsPlaying(first)) << clip;
+        EXPECT_TRUE(mixer.IsPlaying(second)) << clip;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "engine/storage/Preferences.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/storage/BackgroundWriter.h"
+#include "engine/storage/PreferenceFile.h"
+#include "tests/support/TestWorld.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kFile = "/data/preferences.json";
+
+class PreferencesThreads : public testing::Test {
+protected:
+    std::string OnDisk() {
+        BackgroundWriter::Get().Drain();
+        return world.files->Read(kFile).value_or("");
+    }
+
+    void SaveCoinsAndRestart(int coins) {
+        Preferences::SetInt("coins", coins);
+        world.Restart();
+    }
+
+    TestWorld world;
+};
+
+TEST_F(PreferencesThreads, ValuesKeepTheirKindOverARestart) {
+    const std::string text = "\"quoted\"\n한글";
+    Preferences::SetInt("number", INT_MIN);
+    Preferences::SetString("text", text);
+    Preferences::SetString("digits", "12");
+    Preferences::SetString("not UTF-8", "\xff");
+    Preferences::SetInt("deleted", 1);
+    world.Restart();
+    Preferences::DeleteKey("deleted");
+    world.Restart();
+
+    EXPECT_EQ(Preferences::GetInt("number"), INT_MIN);
+    EXPECT_EQ(Preferences::GetString("text"), text);
+    EXPECT_EQ(Preferences::GetInt("digits", -1), -1);
+    EXPECT_EQ(Preferences::GetString("number", "none"), "none");
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+
+    Preferences::DeleteAll();
+    world.Restart();
+    EXPECT_FALSE(Preferences::HasKey("number"));
+}
+
+TEST_F(PreferencesThreads, AChangeReachesTheDiskWithinASecondEvenWhileMoreFollow) {
+    Preferences::SetInt("first", 1);
+    for (int frame = 0; frame < 60; ++frame) {
+        Preferences::SetInt("frame", frame);
+        world.Frames();
+    }
+    EXPECT_THAT(OnDisk(), HasSubstr("first"));
+}
+
+TEST_F(PreferencesThreads, TheLastOfManyQuickSavesWins) {
+    for (int coins = 1; coins <= 500; ++coins) {
+        Preferences::SetInt("coins", coins);
+        Preferences::Save();
+    }
+    EXPECT_THAT(OnDisk(), HasSubstr("500"));
+}
+
+TEST_F(PreferencesThreads, EachUnreadableFileIsSetAsideAndTheLastGoodCopyIsUsed) {
+    SaveCoinsAndRestart(1);
+    for (const int coins : {1, 2}) {
+        world.files->Replace(kFile, "damage " + std::to_string(coins));
+        EXPECT_EQ(Preferences::GetInt("coins"), coins);
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(kFile)));
+        // Nothing has been written since, so now the copy is all that there is.
+        world.Restart();
+        EXPECT_EQ(Preferences::GetInt("coins"), coins);
+        SaveCoinsAndRestart(coins + 1);
+    }
+    EXPECT_EQ(world.files->Read(kFile + ".unreadable"), "damage 1");
+    EXPECT_EQ(world.files->Read(kFile + ".unreadable-2"), "damage 2");
+}
+
+TEST_F(PreferencesThreads, AnUnreadableFileThatCannotBeMovedIsNotOverwritten) {
+    world.files->Replace(kFile, "damage");
+    world.files->SetFailWrites(true);
+    Preferences::SetInt("coins", 1);
+    world.files->SetFailWrites(false);
+    Preferences::Save();
+    EXPECT_EQ(OnDisk(), "damage");
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("unreadable"), HasSubstr("Cannot write")));
+}
+
+TEST_F(PreferencesThreads, AFailedSaveLosesNothingAndIsMadeGoodAtQuit) {
+    SaveCoinsAndRestart(11);
+    world.files->SetFailWrites(true);
+    Preferences::SetInt("coins", 22);
+    Preferences::Save();
+    EXPECT_THAT(OnDisk(), HasSubstr("11"));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr(kFile)));
+
+    world.files->SetFailWrites(false);
+    world.Restart();
+    EXPECT_EQ(Preferences::GetInt("coins"), 22);
+}
+
+TEST(PreferenceFile, RefusesAllButAnObjectOfIntegersAndTexts) {
+    std::vector<std::string> texts = {
+        "[]",
+        R"({"a":1.5})",
+        R"({"a":2147483648})",
+        R"({"a":-2147483649})",
+        R"({"a":18446744073709551615})",
+        R"({"a":null})",
+        R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+    const std::string good = R"({"a":12,"b":"text"})";
+    for (std::size_t length = 0; length < good.size(); ++length) texts.push_back(good.substr(0, length));
+
+    EXPECT_EQ(PreferenceFile::Parse(good), (PreferenceFile::Values{{"a", 12}, {"b", "text"}}));
+    for (const std::string& text : texts)
+        EXPECT_THROW(PreferenceFile::Parse(text), std::runtime_error) << text.substr(0, 40);
+}
+
+}  // namespace

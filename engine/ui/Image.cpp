@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/Painter.h"
+#include "engine/ui/Shadow.h"
 
 namespace {
 
@@ -75,11 +76,20 @@ Vec2 Image::PreferredSize() {
 }
 
 void Image::Draw(Painter& painter) {
-    const float amount = std::min(fillAmount, 1.0f);
-    const Rect area = sprite && preserveAspect ? FitInside(Area(), sprite->size) : Area();
-    if (!(amount > 0) || !painter.IsInView(area)) return;
-
+    if (!(fillAmount > 0)) return;
     const Color tint = color * StateTint();
+    Shadow::ForEachOn(Owner(), [&](const Shadow& shadow) {
+        Paint(painter, shadow.effectDistance, shadow.ColorUnder(tint));
+    });
+    Paint(painter, {0, 0}, tint);
+}
+
+void Image::Paint(Painter& painter, Vec2 offset, Color tint) const {
+    Rect area = sprite && preserveAspect ? FitInside(Area(), sprite->size) : Area();
+    area = {area.min + offset, area.max + offset};
+    if (!painter.IsInView(area)) return;
+
+    const float amount = std::min(fillAmount, 1.0f);
     const Cutout cutout{painter, area, sprite ? sprite->region : World::GetGraphics().White(), tint, blend};
     const Vec2 extent = fill == Fill::FromLeft ? Vec2(amount, 1) : Vec2(1, amount);
     if (fill == Fill::Clockwise && amount < 1)

@@ -31,4 +31,7 @@ public:
     float fillAmount = 1;
     Fill fill = Fill::FromLeft;
     Blend blend = Blend::Normal;
+
+private:
+    void Paint(Painter& painter, Vec2 offset, Color tint) const;
 };

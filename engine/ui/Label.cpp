@@ -4,6 +4,7 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/TextLayout.h"
 
 namespace {
@@ -116,6 +117,10 @@ void Label::Draw(Painter& painter) {
     const float outline = style.outline / style.size * static_cast<float>(lettering.fontPixels);
     const int outlinePixels = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline))) : 0;
 
+    Shadow::ForEachOn(Owner(), [&](const Shadow& shadow) {
+        lettering.Layer(origin + shadow.effectDistance, outlinePixels,
+                        [&](const TextLayout::Character&) { return shadow.ColorUnder(fade); });
+    });
     // Whole layers, so that no letter's outline covers its neighbour.
     if (style.drop != 0)
         lettering.Layer(origin - Vec2(0, style.drop * layout.fontSize / style.size), outlinePixels,

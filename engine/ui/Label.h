@@ -39,9 +39,9 @@ struct TextStyle {
     }
 };
 
-// UTF-8 text in the game's font, with line breaks and <color=#rrggbb>…</color>, centred vertically in its
-// rectangle. It shrinks until it fits; a side of length 0 sets no limit. `color` starts as the style's, and
-// its opacity also fades the outline. It serves on a canvas and in the world alike.
+// UTF-8 text in the game's font, with line breaks and <color=#rrggbb>…</color> (or =red), centred vertically
+// in its rectangle. It shrinks until it fits; a side of length 0 sets no limit. `color` starts as the
+// style's, and its opacity also fades the outline. It serves on a canvas and in the world alike.
 class Label : public Graphic {
 public:
     explicit Label(std::string_view text = {}, const TextStyle& style = {});

@@ -11,8 +11,10 @@ namespace {
 
 using Characters = std::vector<TextLayout::Character>;
 
-constexpr std::string_view kOpeningTag = "<color=#";
+constexpr std::string_view kOpeningTag = "<color=";
 constexpr std::string_view kClosingTag = "</color>";
+constexpr std::pair<std::string_view, std::uint32_t> kNamedColors[] = {
+    {"red", 0xff0000}, {"yellow", 0xffff00}, {"white", 0xffffff}, {"black", 0x000000}};
 constexpr char32_t kUnreadable = U'?';
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 // Wrapped text is broken anew at each smaller size, down to a share of the style's size.
@@ -20,6 +22,21 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestWrappedShare = 0.2f;
 // Keeps rounding from breaking or shrinking a text whose box was made to its own measure.
 constexpr float kSlack = 1.0001f;
+
+// "#rrggbb", "#rrggbbaa" or a name.
+std::optional<Color> ParseColor(std::string_view text) {
+    for (const auto& [name, rgb] : kNamedColors)
+        if (text == name) return Color::Hex(rgb);
+    if (!text.starts_with('#')) return std::nullopt;
+
+    text.remove_prefix(1);
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, value, 16).ptr != end) return std::nullopt;
+    if (text.size() == 6) return Color::Hex(value);
+    if (text.size() == 8) return Color::Hex(value >> 8, (value & 255) / 255.0f);
+    return std::nullopt;
+}
 
 // Takes a colour tag off the front of `text` and applies it to the colours that are open.
 bool TakeTag(std::string_view& text, std::vector<Color>& open) {
@@ -30,14 +47,12 @@ bool TakeTag(std::string_view& text, std::vector<Color>& open) {
     }
     if (!text.starts_with(kOpeningTag)) return false;
 
-    const char* digits = text.data() + kOpeningTag.size();
-    const char* textEnd = text.data() + text.size();
-    std::uint32_t value = 0;
-    const char* end = std::from_chars(digits, textEnd, value, 16).ptr;
-    const bool hasAlpha = end - digits == 8;
-    if ((end - digits != 6 && !hasAlpha) || end == textEnd || *end != '>') return false;
-    open.push_back(hasAlpha ? Color::Hex(value >> 8, (value & 255) / 255.0f) : Color::Hex(value));
-    text.remove_prefix(end + 1 - text.data());
+    const std::size_t end = text.find('>');
+    if (end == text.npos) return false;
+    const auto color = ParseColor(text.substr(kOpeningTag.size(), end - kOpeningTag.size()));
+    if (!color) return false;
+    open.push_back(*color);
+    text.remove_prefix(end + 1);
     return true;
 }
 

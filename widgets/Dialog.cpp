@@ -1,0 +1,102 @@
+#include "widgets/Dialog.h"
+
+#include "data/player/ItemInfo.h"
+#include "engine/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "framework/pages/BRPageManager.h"
+#include "framework/popups/BRPopupManager.h"
+#include "widgets/DialogAnimation.h"
+#include "widgets/Interstitial.h"
+#include "widgets/ItemCounter.h"
+#include "widgets/Parts.h"
+#include "widgets/RewardedVideo.h"
+
+using Brindle::BRPopupManager;
+
+namespace {
+
+// The panel's middle lies halfway between the counters at the top and the ad banner at the bottom.
+constexpr Vec2 kWindowPosition{0, -12};
+constexpr float kRibbonInset = 50;
+constexpr float kWidestRibbon = 500;
+
+}  // namespace
+
+bool Dialog::Open(std::string_view name, std::any param, CloseCallback closeCallback) {
+    if (BRPopupManager::IsOpenedPopup(name)) return false;
+    BRPopupManager::Show(name, Brindle::BRPageManager::CurrentPage(), std::move(param),
+                         std::move(closeCallback));
+    return true;
+}
+
+void Dialog::OnCreate() {
+    PopupCanvas();
+    Object& veil = Parts::Veil(Owner()).Owner();
+    window = Parts::Group(Owner(), "window", kWindowPosition);
+    const float topInset = World::GetScreen().topInset / Canvas::ScaleFactor();
+    surround = UiRect::Create(Owner(), "surround").Stretch({0, topInset}).Owner();
+    Owner().Add<DialogAnimation>(
+        *window, std::vector<Handle<CanvasGroup>>{veil.Add<CanvasGroup>(), surround->Add<CanvasGroup>()});
+    BuildLayout();
+}
+
+void Dialog::OnEnable() {
+    isClickable = true;
+}
+
+void Dialog::Update() {
+    if (Input::Get().WasReleased(Key::Escape) && !IsPlayingAnimation() &&
+        BRPopupManager::CurrentPopup() == this)
+        OnEscape();
+}
+
+void Dialog::OnClickClose() {
+    if (AcceptPress()) Hide();
+}
+
+Object& Dialog::AddPanel(std::string_view text, Vec2 size) {
+    panel = Parts::Panel(*window, {}, size);
+    title =
+        Parts::Ribbon(*panel, text, {0, size.y / 2 - 12}, std::min(size.x - 2 * kRibbonInset, kWidestRibbon));
+    return *panel;
+}
+
+GameButton& Dialog::AddCloseButton() {
+    const Vec2 corner = panel->GetRect()->Area().max - Vec2(24, 30);
+    return GameButton::Round(*panel, HANDLER(OnClickClose), ButtonColor::Berry, "icon_close", corner);
+}
+
+ItemCounter& Dialog::AddCoinCounter(ButtonAction store) {
+    Object& corner = UiRect::Create(*surround, "coins", {118, -44}).SetAnchor(Anchor::kTopLeft).Owner();
+    ItemCounter& counter = ItemCounter::Create(corner, ItemId::kCoin, {}).FollowInventory();
+    if (store.call)
+        GameButton::Round(corner, std::move(store), ButtonColor::Green, "icon_plus", {116, 0}, 54);
+    return counter;
+}
+
+bool Dialog::AcceptPress() const {
+    if (!IsClickable()) return false;
+    PlayButtonSound();
+    return true;
+}
+
+void Dialog::WatchVideo(std::function<void()> onWatched, std::function<void()> onEnded) {
+    ++holds;
+    RewardedVideo::Show(*this, std::move(onWatched), [this, onEnded = std::move(onEnded)] {
+        --holds;
+        if (onEnded) onEnded();
+    });
+}
+
+void Dialog::HideAfterInterstitial(std::any result) {
+    ++holds;
+    AfterInterstitial(*this, [this, result = std::move(result)] {
+        --holds;
+        Hide(result);
+    });
+}
+
+void Dialog::OpenOnTop(std::string_view name, std::any param) {
+    if (Open(name, std::move(param), [this](const std::any&) { --holds; })) ++holds;
+}

@@ -1,0 +1,37 @@
+#include "board/effects/FloatingPopup.h"
+
+#include "engine/draw/Drawable.h"
+#include "engine/motion/Tween.h"
+#include "framework/pool/BRPool.h"
+
+namespace {
+
+constexpr float kDepth = 50;
+constexpr float kFirstScale = 0.5f;
+constexpr float kPeakScale = 1.2f;
+constexpr float kSpringTime = 0.15f;
+constexpr float kRiseTime = 0.3f;
+constexpr float kRise = 0.5f;
+
+}  // namespace
+
+Object* FloatingPopup::TakeOver(std::string_view name, const Object& bubble, float raised) {
+    if (!IsWorthShowingAt(bubble)) return nullptr;
+    const Object* board = bubble.Parent();
+    Object* popup = Brindle::BRPool::GetItem(name, board ? board->Parent() : nullptr);
+    if (!popup) return nullptr;
+    popup->SetPosition(bubble.Position());
+    popup->SetLocalPosition(popup->LocalPosition() + Vec3(0, raised, -kDepth));
+    return popup;
+}
+
+void FloatingPopup::Float(Visual& picture) {
+    picture.color = Color::White();
+    Owner().SetScale(kFirstScale);
+    Sequence(Owner())
+        .Append(Tween::Scale(Owner(), kPeakScale, kSpringTime).SetEase(Ease::OutBack))
+        .Append(Tween::Scale(Owner(), 1, kSpringTime))
+        .Append(Tween::LocalMoveY(Owner(), Owner().LocalPosition().y + kRise, kRiseTime))
+        .Join(Tween::Fade(picture, 0, kRiseTime));
+    EndAfter(2 * kSpringTime + kRiseTime, Ending::Destroyed);
+}

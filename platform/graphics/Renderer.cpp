@@ -2,11 +2,22 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "engine/World.h"
 #include "platform/graphics/DesktopGraphics.h"
 
 namespace {
+
+// The graphics driver never frees some of what it allocates as it starts and first draws; that is no leak of
+// ours.
+#ifdef __SANITIZE_ADDRESS__
+using DriverScope = __lsan::ScopedDisabler;
+#else
+struct DriverScope {};
+#endif
 
 SDL_Rect ToPixels(const Rect& rect) {
     const glm::ivec2 low = glm::round(rect.min), high = glm::round(rect.max);
@@ -17,13 +28,16 @@ Uint8 ToByte(float channel) {
     return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
 }
 
+Sdl::Owned<SDL_Renderer> Start(SDL_Window& window, bool waitsForDisplay) {
+    [[maybe_unused]] const DriverScope driver;
+    return Sdl::Own(SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),
+                    "start drawing");
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Window& window, DesktopGraphics& graphics, bool waitsForDisplay)
-    : graphics(graphics),
-      renderer(Sdl::Own(SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0),
-                        "start drawing")),
-      textures(*renderer, graphics) {}
+    : graphics(graphics), renderer(Start(window, waitsForDisplay)), textures(*renderer, graphics) {}
 
 glm::ivec2 Renderer::OutputSize() const {
     glm::ivec2 size{0};
@@ -39,6 +53,8 @@ void Renderer::Render(World& world, DrawList& picture, const Rect& viewport) {
     textures.BeginPicture();
     Clear(viewport, picture.background);
     for (const DrawList::Batch& batch : picture.batches) Submit(picture, batch);
+    [[maybe_unused]] const DriverScope driver;
+    SDL_RenderFlush(renderer.get());
 }
 
 void Renderer::Clear(const Rect& viewport, Color background) {

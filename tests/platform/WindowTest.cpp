@@ -1,0 +1,72 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/input/Input.h"
+#include "platform/window/Desktop.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// Notes what reaches the world, and does `onRelease` when the right button has been clicked.
+class Witness : public Component {
+public:
+    std::vector<std::string> heard;
+    Vec2 pressedAt{0};
+    std::function<void()> onRelease;
+
+private:
+    void Update() override {
+        const Input& input = Input::Get();
+        if (input.WasPressed(Key::Escape)) heard.push_back("back");
+        if (input.WasPressed(MouseButton::Right)) pressedAt = input.Pointer();
+        if (input.WasReleased(MouseButton::Right)) onRelease();
+        if (World::Time() > 30) World::Current().RequestQuit("the click never came");
+    }
+    void OnApplicationPause(bool paused) override { heard.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+class DesktopWindow : public testing::Test {
+protected:
+    static DesktopOptions Offscreen() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+        return {.window = {.size = {400, 200}, .fitsDisplay = false}};
+    }
+
+    DesktopWindow() {
+        Push({.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}});
+        Push({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                         .button = SDL_BUTTON_RIGHT,
+                         .state = SDL_PRESSED,
+                         .x = 160,
+                         .y = 20}});
+        Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_RIGHT, .state = SDL_RELEASED}});
+    }
+
+    static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+    Desktop desktop{Offscreen()};
+    Witness& witness = Object::Create("Witness").Add<Witness>();
+};
+
+TEST_F(DesktopWindow, InputAllowsForTheBarsAndSigtermPausesThenQuits) {
+    desktop.GetWindow().SetAspect(0.5f);
+    witness.onRelease = [] { std::raise(SIGTERM); };
+    desktop.Run();
+    EXPECT_EQ(World::GetScreen().size, Vec2(100, 200));
+    EXPECT_EQ(witness.pressedAt, Vec2(10.5f, 179.5f));
+    EXPECT_THAT(witness.heard, ElementsAre("back", "pause", "quit"));
+}
+
+TEST_F(DesktopWindow, TheGamesFailureComesOutAfterItHasQuit) {
+    witness.onRelease = [] { World::Current().RequestQuit("no levels"); };
+    EXPECT_THAT([&] { desktop.Run(); }, testing::ThrowsMessage<std::runtime_error>("no levels"));
+    EXPECT_THAT(witness.heard, ElementsAre("back", "quit"));
+}
+
+}  // namespace

@@ -22,8 +22,8 @@ struct Loop {
     float dim = 0;
 };
 
-void Add(Object& look, Loop loop) {
-    SpriteRenderer& picture = SpriteRenderer::Create(look, loop.sprite);
+void Add(Object& look, Loop loop, float depth = 0) {
+    SpriteRenderer& picture = SpriteRenderer::Create(look, loop.sprite, {0, 0, depth});
     const auto pose = [&picture, loop](float t) {
         const float throb = 0.5f - 0.5f * DirectionOf(360 * t * static_cast<float>(loop.throbs)).x;
         picture.Owner().SetRotation(360 * t * static_cast<float>(loop.turns));
@@ -33,21 +33,28 @@ void Add(Object& look, Loop loop) {
     picture.Owner().Add<Animator>().AddState("idle", loop.seconds, pose, true);
 }
 
+// The look of a booster hangs a unit in front of its ball. The halo goes back to just behind the ball, where
+// it still lies over the neighbours.
+void AddHalo(Object& look, Color color, float seconds) {
+    constexpr float kBehindBall = 0.97f;
+    Add(look, {"ready_glow", color, seconds, 0, 1, 0.14f, 0.45f}, kBehindBall);
+}
+
 }  // namespace
 
 void ReadyShock(Object& look) {
-    Add(look, {"ready_glow", Color::Hex(0x7fe6ff, 0.8f), 1.2f, 0, 1, 0.1f, 0.5f});
+    AddHalo(look, Color::Hex(0x7fe6ff), 1.2f);
     Add(look, {"ready_shock", Color::White(), 3, 1, 13, 0.06f, 0.7f});
 }
 
 void ReadyBomb(Object& look) {
     constexpr Vec3 kFuseTip{24 / kCanvasUnitsPerWorldUnit, 31 / kCanvasUnitsPerWorldUnit, 0};
-    Add(look, {"ready_glow", Color::Hex(0xff8a3c, 0.85f), 0.9f, 0, 1, 0.12f, 0.6f});
+    AddHalo(look, Color::Hex(0xffa53c), 0.9f);
     Particles::Add(look.AddChild("Fuse", kFuseTip), Particles::Fizzle());
 }
 
 void ReadyRainbow(Object& look) {
-    Add(look, {"ready_glow", Color::Hex(0xffffff, 0.6f), 1.4f, 0, 1, 0.1f, 0.5f});
+    AddHalo(look, Color::White(), 1.4f);
     Add(look, {"ready_rainbow", Color::White(), 5, -1, 4, 0.08f, 0.2f});
 }
 

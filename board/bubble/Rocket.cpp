@@ -16,6 +16,8 @@ constexpr float kWindUpTime = 0.16f;
 constexpr float kWindUpDistance = 0.25f;
 constexpr float kSpeed = 28;
 constexpr float kLaunchDepth = 5;
+// In flight it stays in front of the pops that it causes.
+constexpr float kFlightDepth = -10;
 constexpr float kBodyScale = 0.9f;
 constexpr Vec3 kNozzle{0, -0.52f, 0.01f};
 
@@ -88,5 +90,6 @@ void Rocket::PoseFlying(float t) {
     const float seconds = t * kFlightTime;
     const float windUp = std::min(seconds / kWindUpTime, 1.0f);
     exhaust->SetActive(true);
-    body->SetLocalPosition({0, kSpeed * std::max(seconds - kWindUpTime, 0.0f) - kWindUpDistance * windUp, 0});
+    body->SetLocalPosition(
+        {0, kSpeed * std::max(seconds - kWindUpTime, 0.0f) - kWindUpDistance * windUp, kFlightDepth});
 }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr Color kBoosterColor = Color::Hex(0xffd257);
-constexpr float kWhiteness = 0.3f;
+constexpr float kWhiteness = 0.45f;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void Tail::OnCreate() {
     if (!World::HasPicture()) return;
     ribbon = Owner().Add<Trail>();
     ribbon->sprite = Resources::GetSprite("fx_beam");
-    ribbon->width = 1.5f;
+    ribbon->width = 1.9f;
     ribbon->seconds = 0.18f;
     Particles::Add(Owner(), {.sprites = {"fx_bubble", "fx_bubble", "fx_spark"},
                              .rate = 70,

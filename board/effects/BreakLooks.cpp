@@ -81,7 +81,7 @@ void InkCrash(Object& effect) {
 }
 
 void IronCrash(Object& effect) {
-    Add(effect, Puffs("fx_smoke", {Color::Hex(0x59607a, 0.7f)}, 2, {0.7f, 1}));
+    Add(effect, Puffs("fx_smoke", {Color::Hex(0x9aa3bd, 0.8f)}, 2, {0.7f, 1}));
     Add(effect, Debris({"fx_iron_plate"}, 3, {0.5f, 0.7f}, {2, 4.5f}));
     Add(effect, Debris({"fx_iron_bolt"}, 3, {0.26f, 0.36f}, {5, 9}));
     Add(effect, Sparks({kHotMetal, kBrass}, 7));
@@ -142,9 +142,8 @@ void SpinnerCrash(Object& effect) {
 }
 
 void StoneCrash(Object& effect) {
-    Add(effect,
-        Puffs("fx_smoke", {Color::Hex(0xc9b29a, 0.7f), Color::Hex(0x9c8672, 0.7f)}, 4, {0.55f, 0.85f}));
-    Add(effect, Debris({"fx_stone_chip1", "fx_stone_chip2"}, 8, {0.22f, 0.5f}, {2.5f, 6}));
+    Add(effect, Puffs("fx_smoke", {Color::Hex(0xf0dcc0), Color::Hex(0xc9b29a)}, 4, {0.55f, 0.85f}));
+    Add(effect, Debris({"fx_stone_chip1", "fx_stone_chip2"}, 9, {0.24f, 0.56f}, {3, 7}));
 }
 
 // It collapses on itself and goes out with a flash.

@@ -51,6 +51,9 @@ void AddBeam(Object& effect, Color color, float thickness) {
 }  // namespace
 
 void MatchAnimation(Object& effect) {
+    ParticleStyle glow = Glow(kWhite, 2.8f, 0.32f);
+    glow.colors.clear();
+    Add(effect, glow);
     Add(effect, Bloom("fx_pop", {}, 1.1f, 2.3f, 0.32f));
     Add(effect, Bloom("fx_ring", {kWhite.WithAlpha(0.9f)}, 0.9f, 1.9f, 0.24f));
     Add(effect, Drops({"fx_droplet", "fx_droplet", "fx_shell"}, {}, 8, {0.26f, 0.44f}, {3.5f, 7.5f}));

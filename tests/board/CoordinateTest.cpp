@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "board/grid/Coordinate.h"
+#include "tests/board/SmallBoard.h"
 
 namespace {
 
 using namespace Coordinate;
-
-template <typename Cells>
-std::string Text(const Cells& cells) {
-    std::string text;
-    for (const Point cell : cells) text += "(" + std::to_string(cell.x) + "," + std::to_string(cell.y) + ")";
-    return text;
-}
 
 TEST(Coordinate, CellsAndPositionsConvertBothWays) {
     EXPECT_NEAR(PuzzleToWorld({0, 0}).x, -5.15f, 1e-5f);
@@ -34,17 +26,17 @@ TEST(Coordinate, APositionHalfwayBetweenLinesBelongsToTheEvenOne) {
 }
 
 TEST(Coordinate, NeighborsComeInTheOrdersThatTheRulesRelyOn) {
-    EXPECT_EQ(Text(GetNeighborPoints({0, 0})), "(1,0)(0,1)");
-    EXPECT_EQ(Text(GetNeighborPoints({10, 0})), "(9,0)(9,1)");
-    EXPECT_EQ(Text(GetNeighborPoints({5, 4})), "(4,4)(6,4)(4,5)(5,5)(4,3)(5,3)");
-    EXPECT_EQ(Text(GetNeighborPoints({9, 1})), "(8,1)(10,1)(9,2)(10,2)(9,0)(10,0)");
-    EXPECT_EQ(Text(GetNeighborPointsCounterclockwise({5, 4})), "(4,3)(4,4)(4,5)(5,5)(6,4)(5,3)");
-    EXPECT_EQ(Text(GetNeighborPointsCounterclockwise({9, 1})), "(9,0)(8,1)(9,2)(10,2)(10,0)");
+    EXPECT_EQ(CellsOf(GetNeighborPoints({0, 0})), "(1,0)(0,1)");
+    EXPECT_EQ(CellsOf(GetNeighborPoints({10, 0})), "(9,0)(9,1)");
+    EXPECT_EQ(CellsOf(GetNeighborPoints({5, 4})), "(4,4)(6,4)(4,5)(5,5)(4,3)(5,3)");
+    EXPECT_EQ(CellsOf(GetNeighborPoints({9, 1})), "(8,1)(10,1)(9,2)(10,2)(9,0)(10,0)");
+    EXPECT_EQ(CellsOf(GetNeighborPointsCounterclockwise({5, 4})), "(4,3)(4,4)(4,5)(5,5)(6,4)(5,3)");
+    EXPECT_EQ(CellsOf(GetNeighborPointsCounterclockwise({9, 1})), "(9,0)(8,1)(9,2)(10,2)(10,0)");
 }
 
 TEST(Coordinate, RingsIncludeTheCentreFromTheSecondOn) {
-    EXPECT_EQ(Text(GetNeighbor2Points({5, 4}, 1)), Text(GetNeighborPoints({5, 4})));
-    EXPECT_EQ(Text(GetNeighbor2Points({0, 0}, 2)), "(1,0)(0,1)(0,0)(2,0)(1,1)(0,2)(1,2)");
+    EXPECT_EQ(CellsOf(GetNeighbor2Points({5, 4}, 1)), CellsOf(GetNeighborPoints({5, 4})));
+    EXPECT_EQ(CellsOf(GetNeighbor2Points({0, 0}, 2)), "(1,0)(0,1)(0,0)(2,0)(1,1)(0,2)(1,2)");
     EXPECT_EQ(GetNeighbor2Points({5, 4}, 2).size(), 19u);
     EXPECT_EQ(GetNeighbor2Points({5, 4}, 3).size(), 37u);
 }

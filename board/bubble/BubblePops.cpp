@@ -283,7 +283,7 @@ void Bubble::ShowBreak(BubbleType kind) {
 }
 
 void Bubble::Swell() {
-    if (!World::HasPicture()) return;
+    if (!PassingItem::IsWorthShowingAt(Owner())) return;
     for (SpriteRenderer* layer : Layers()) {
         if (!layer->IsLive()) continue;
         Tween::Scale(layer->Owner(), kSwellScale, kSwellTime);

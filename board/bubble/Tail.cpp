@@ -18,7 +18,7 @@ void Tail::OnCreate() {
     if (!World::HasPicture()) return;
     ribbon = Owner().Add<Trail>();
     ribbon->sprite = Resources::GetSprite("fx_beam");
-    ribbon->width = 1.9f;
+    ribbon->width = 1.25f;
     ribbon->seconds = 0.18f;
     Particles::Add(Owner(), {.sprites = {"fx_bubble", "fx_bubble", "fx_spark"},
                              .rate = 70,

@@ -31,6 +31,7 @@ struct AppConfig {
         std::string privacyPolicy;
         std::string privacyPolicyKorea;
         std::string supportMail;
+        std::string supportPage;  // For a build without a support address.
 
         void Describe(Brindle::JsonMembers& members);
     };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/pages/BRPageHandler.h"
+
+// The play screen.
+class PlayPage : public Brindle::BRPageHandler {
+private:
+    void OnCreate() override;
+};

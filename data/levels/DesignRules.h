@@ -1,0 +1,11 @@
+#pragma once
+
+struct LevelData;
+
+// What the editor and the level maker must agree on when they write level files.
+
+// Ten points for each entry of the board, children of big blocks included.
+int GetStar1Score(const LevelData& level);
+
+// These levels have class 0 in the difficulty table, however hard they are.
+bool IsExcludedFromModes(int levelNumber);

@@ -1,0 +1,83 @@
+#include "tools/levels/output/Catalogue.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <map>
+
+#include "data/levels/DifficultyLevelData.h"
+#include "data/levels/PackageData.h"
+#include "engine/services/Files.h"
+#include "framework/json/JsonHelper.h"
+
+using Brindle::JsonHelper;
+
+namespace {
+
+constexpr const char* kPackageList = "/Packages/packages.txt";
+constexpr const char* kDifficultyTable = "/difficulty.txt";
+
+std::string LevelFilePath(const std::string& folder, std::string_view dataSet, const PackageData& package) {
+    return fmt::format("{}/Packages/{}{}.txt", folder, dataSet, package.levels);
+}
+
+PackageData PackageAt(int index) {
+    return {.key = fmt::format("episode{}", index + 1),
+            .name = fmt::format("Episode {}", index + 1),
+            .levels = fmt::format("episode{}_package", index + 1),
+            .index = index};
+}
+
+template <class Record>
+std::vector<Record> ReadRecords(Files& files, const std::string& path) {
+    const std::optional<std::string> text = files.Read(path);
+    if (!text) throw FileError(path + " is missing");
+    try {
+        if (auto records = JsonHelper::FromJson<Record>(*text)) return std::move(*records);
+    } catch (const Brindle::JsonError& error) {
+        throw FileError(fmt::format("{}: {}", path, error.what()));
+    }
+    throw FileError(path + " has no \"array\"");
+}
+
+}  // namespace
+
+Catalogue Catalogue::Read(Files& files, const std::string& folder) {
+    std::map<int, int> classes;
+    for (const auto& row : ReadRecords<DifficultyLevelData>(files, folder + kDifficultyTable))
+        classes[row.lv] = row.df;
+
+    Catalogue catalogue;
+    int levelsBefore = 0;
+    for (const auto& package : ReadRecords<PackageData>(files, folder + kPackageList)) {
+        for (const char* dataSet : levelsBefore == 0 ? std::vector{"A", "B"} : std::vector{""}) {
+            int number = levelsBefore;
+            for (LevelData& level : ReadRecords<LevelData>(files, LevelFilePath(folder, dataSet, package))) {
+                level.levelNumber = ++number;
+                catalogue.entries.push_back({std::move(level), dataSet, classes[number]});
+            }
+        }
+        levelsBefore += PackageData::kLevelCount;
+    }
+    return catalogue;
+}
+
+void Catalogue::Write(Files& files, const std::string& folder) const {
+    std::map<std::string, std::vector<LevelData>> levelFiles;
+    std::vector<PackageData> packages;
+    std::vector<DifficultyLevelData> table;
+    for (const Entry& entry : entries) {
+        const int position = entry.level.levelNumber - 1;
+        const int index = position / PackageData::kLevelCount;
+        if (index == std::ssize(packages)) packages.push_back(PackageAt(index));
+        if (position == std::ssize(table)) table.push_back({.lv = entry.level.levelNumber});
+        table.at(position).df = std::max(table.at(position).df, entry.difficultyClass);
+
+        LevelData& record =
+            levelFiles[LevelFilePath(folder, entry.dataSet, packages.at(index))].emplace_back(entry.level);
+        record.num = position % PackageData::kLevelCount;
+    }
+    for (auto& [path, levels] : levelFiles) files.Replace(path, JsonHelper::ToJson(std::move(levels), false));
+    files.Replace(folder + kPackageList, JsonHelper::ToJson(std::move(packages), true));
+    files.Replace(folder + kDifficultyTable, JsonHelper::ToJson(std::move(table), true));
+}

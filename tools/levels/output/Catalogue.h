@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/levels/LevelData.h"
+
+class Files;
+
+// All shipped levels as the level maker holds them, and their files under a "Data" folder.
+struct Catalogue {
+    struct Entry {
+        LevelData level;
+        // "A" or "B" in the first package, empty after it.
+        std::string dataSet;
+        // As in the difficulty table, which has one row for both sets.
+        int difficultyClass = 0;
+
+        // "7B", "447".
+        std::string Name() const { return std::to_string(level.levelNumber) + dataSet; }
+    };
+
+    // Throws, naming the file, when one is missing or malformed.
+    static Catalogue Read(Files& files, const std::string& folder);
+    // Leaves the tutorial boards alone.
+    void Write(Files& files, const std::string& folder) const;
+
+    // Set A of the first package, then set B, then the other levels in order.
+    std::vector<Entry> entries;
+};

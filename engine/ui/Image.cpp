@@ -8,9 +8,13 @@
 
 namespace {
 
-bool HasBorder(const Sprite& sprite) {
-    const Sprite::Border& border = sprite.border;
-    return border.left + border.top + border.right + border.bottom > 0;
+Vec2 BorderSize(const Sprite& sprite) {
+    return {sprite.border.left + sprite.border.right, sprite.border.top + sprite.border.bottom};
+}
+
+// Never shorter than its two ends, which would be squashed.
+Rect Shortened(const Rect& area, Vec2 extent, Vec2 ends) {
+    return {area.min, glm::max(area.At(extent), glm::min(area.min + ends, area.max))};
 }
 
 Rect FitInside(const Rect& area, Vec2 shape) {
@@ -94,8 +98,9 @@ void Image::Paint(Painter& painter, Vec2 offset, Color tint) const {
     const Vec2 extent = fill == Fill::FromLeft ? Vec2(amount, 1) : Vec2(1, amount);
     if (fill == Fill::Clockwise && amount < 1)
         cutout.Sector(amount);
-    else if (sprite && HasBorder(*sprite))
-        DrawNineSliced(painter, *sprite, {area.min, area.At(extent)}, tint, borderScale, blend);
+    else if (sprite && BorderSize(*sprite) != Vec2(0))
+        DrawNineSliced(painter, *sprite, Shortened(area, extent, BorderSize(*sprite) * borderScale), tint,
+                       borderScale, blend);
     else
         cutout.Box(extent);
 }

@@ -93,12 +93,15 @@ public:
         std::size_t end;
     };
 
-    Paragraph(std::string_view text, Graphics& font) : characters(Decode(text)), metrics(font.Metrics()) {
+    // Blanks are widened by `extraBlank`, as outlines would otherwise run the words together.
+    Paragraph(std::string_view text, Graphics& font, float extraBlank)
+        : characters(Decode(text)), metrics(font.Metrics()) {
         offsets.push_back(0);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             const char32_t code = characters[i].code;
             const char32_t next = EndsLine(i + 1) ? 0 : characters[i + 1].code;
-            offsets.push_back(offsets.back() + (EndsLine(i) ? 0 : font.Advance(code, next)));
+            const float advance = EndsLine(i) ? 0 : font.Advance(code, next);
+            offsets.push_back(offsets.back() + advance + (code == U' ' ? extraBlank : 0));
         }
     }
 
@@ -167,7 +170,7 @@ float SideOf(TextAlign align) {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, Graphics& font) {
     if (text.empty() || style.size <= 0) return {};
 
-    Paragraph paragraph(text, font);
+    Paragraph paragraph(text, font, style.outline / style.size);
     const Vec2 limit{box.x > 0 ? box.x * kSlack : kUnlimited, box.y > 0 ? box.y * kSlack : kUnlimited};
     const Vec2 outline{2 * style.outline / style.size, 0};
     const auto largestThatFits = [&] {

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/GetOrAdd.h"
+
 Color Button::ColorBlock::Of(State state) const {
     const Color byState[] = {normal, highlighted, pressed, selected, disabled};
     return byState[static_cast<int>(state)];
@@ -45,8 +47,7 @@ void Button::OnPointerClick(const PointerEvent& event) {
 }
 
 void Button::OnCreate() {
-    Graphic* graphic = Owner().Get<Graphic>();
-    targetGraphic = graphic ? graphic : &Owner().Add<Graphic>();
+    targetGraphic = GetOrAdd<Graphic>(Owner());
     targetGraphic->SetPointerTarget(true);
 }
 

@@ -60,7 +60,17 @@ constexpr AchievementInfo kAchievements[] = {
     {"Use60Firecracker", Firecracker, 60, "Firecracker", 2, "Firecrackerholic", "Use 60 Firecracker item."},
 };
 
+// In the order of AchievementFamily.
+constexpr std::string_view kMedals[] = {
+    "award_clear",       "award_perfect", "award_shoot",       "award_bomb",
+    "award_lineburster", "award_rainbow", "award_firecracker",
+};
+
 }  // namespace
+
+std::string_view AchievementInfo::Medal() const {
+    return kMedals[static_cast<int>(family)];
+}
 
 std::span<const AchievementInfo> AllAchievements() {
     return kAchievements;

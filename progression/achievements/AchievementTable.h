@@ -17,6 +17,9 @@ struct AchievementInfo {
     int rewardCount;
     std::string_view title;
     std::string_view description;
+
+    // The picture of its family.
+    std::string_view Medal() const;
 };
 
 // Family by family, each by rising goal.

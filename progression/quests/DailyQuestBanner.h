@@ -31,13 +31,16 @@ public:
     DailyQuestTile& Tile(int index) const { return *tiles[index]; }
 
     void SetContinuePopup();
-    // Commits the level's counts; the caller saves them. Its object must be active.
+    // Commits the level's counts; the caller saves them.
     void SetClearPopup();
     // After the missions dialog, in which quests may have been claimed or re-rolled.
     void RefreshClearPopup();
 
 private:
+    using Counts = std::array<int, kDailyQuestCount>;
+
     void OnCreate() override;
+    void ShowQuests(const Counts& collected);
     void FitToScreen();
     void CloseBanner();
     void FadeTo(float alpha);
@@ -51,9 +54,10 @@ private:
     Tween openSeq;
     Tween closeSeq;
     Tween fadeSeq;
+    RoutineId pendingClose;
     float fadeTarget = 1;
     float bannerHeight = 0;
     // The counts that it is heading for, and those that it shows.
-    std::array<int, kDailyQuestCount> counts{};
-    std::array<int, kDailyQuestCount> currentCounts{};
+    Counts counts{};
+    Counts currentCounts{};
 };

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/levels/BubbleType.h"
-#include "progression/RewardState.h"
+#include "progression/goals/RewardState.h"
 
 // One daily quest: so many bubbles of a colour, obstacles of a kind, or boosters of a kind.
 struct DailyQuestData {

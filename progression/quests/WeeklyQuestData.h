@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "progression/RewardState.h"
+#include "progression/goals/RewardState.h"
 
 // The catalogue indexes by which the game reports progress. Stored texts hold these numbers.
 namespace WeeklyQuestIndex {

@@ -1,0 +1,66 @@
+#include "progression/bonus/DailyBonus.h"
+
+#include "data/AppState.h"
+#include "engine/storage/Preferences.h"
+#include "progression/stored/StoredDates.h"
+
+namespace DailyBonus {
+namespace {
+
+constexpr std::string_view kStartKey = "DAILY_BONUS_START2";
+constexpr std::string_view kReceiveKey = "DAILY_BONUS_RECEIVE2";
+constexpr std::string_view kOldStartKey = "DAILY_BONUS_START";
+constexpr std::string_view kOldReceiveKey = "DAILY_BONUS_RECEIVE";
+constexpr int kLastVersionWithOldDates = 10802;
+// An old cycle that began more days ago than this is not carried over.
+constexpr int kOldestCarriedOver = 9;
+
+Date Received() {
+    return StoredDates::Read(kReceiveKey).value_or(Date::Today() + -1);
+}
+
+}  // namespace
+
+bool IsDue() {
+    return Received() < Date::Today();
+}
+
+BonusCycle Current() {
+    const Date today = Date::Today();
+    const std::optional<Date> start = StoredDates::Read(kStartKey);
+    if (!start) StoredDates::Write(kStartKey, today);
+
+    BonusCycle cycle{start.value_or(today), Received()};
+    if (cycle.IsOverOn(today)) {
+        cycle = BonusCycle::StartingOn(today);
+        Store(cycle);
+    }
+    return cycle;
+}
+
+void Store(const BonusCycle& cycle) {
+    StoredDates::Write(kStartKey, cycle.start);
+    StoredDates::Write(kReceiveKey, cycle.received);
+}
+
+void MarkReceivedToday() {
+    StoredDates::Write(kReceiveKey, Date::Today());
+}
+
+void DataMigration() {
+    if (AppState::Get().installVersionScore > kLastVersionWithOldDates || Preferences::HasKey(kStartKey))
+        return;
+
+    const Date today = Date::Today();
+    const BonusCycle fresh = BonusCycle::StartingOn(today);
+    const BonusCycle old{StoredDates::ReadOld(kOldStartKey).value_or(fresh.start),
+                         StoredDates::ReadOld(kOldReceiveKey).value_or(fresh.received)};
+    const int oldIndex = old.IndexOf(today);
+    const bool isCarriedOver = oldIndex >= 0 && oldIndex <= kOldestCarriedOver;
+    Store(isCarriedOver ? old : fresh);
+    if (!isCarriedOver) AppState::ReportBug(EventParameters{{"oldIndex", std::to_string(oldIndex)}});
+    Preferences::DeleteKey(kOldStartKey);
+    Preferences::DeleteKey(kOldReceiveKey);
+}
+
+}  // namespace DailyBonus

@@ -1,0 +1,115 @@
+#include "progression/missions/DailyQuestPopup.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/player/ItemInfo.h"
+#include "engine/motion/Routine.h"
+#include "engine/ui/scroll/ScrollView.h"
+#include "progression/missions/DailyQuest.h"
+#include "progression/missions/WeeklyQuest.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/WeeklyQuestManager.h"
+#include "widgets/RewardedVideo.h"
+
+using enum DAILYQUESTPOPUP_TYPE;
+
+namespace {
+
+constexpr int kDaysInWeek = 7;
+
+std::string TimerText(DAILYQUESTPOPUP_TYPE tab, std::int64_t seconds) {
+    if (tab == DAILIES) {
+        return fmt::format("Refresh Timer: {:02}h {:02}m", seconds / DateTime::kHour,
+                           seconds % DateTime::kHour / DateTime::kMinute);
+    }
+    return fmt::format("Refresh Timer: {:02}d {:02}h", seconds / DateTime::kDay,
+                       seconds % DateTime::kDay / DateTime::kHour);
+}
+
+}  // namespace
+
+void DailyQuestPopup::OnWillEnter(const std::any& param) {
+    DailyQuestManager::TakeTodaysQuests();
+    SetDailyQuestUI();
+    SetWeeklyQuest();
+    PlayButtonSound();
+    ShowTab(Brindle::Unbox(param, DAILIES));
+}
+
+void DailyQuestPopup::SetDailyQuestUI() {
+    for (int slot = 0; slot < kDailyQuestCount; ++slot)
+        dailyQuests[slot]->SetData(slot, DailyQuestManager::DailyQuests()[slot]);
+}
+
+void DailyQuestPopup::SetWeeklyQuest() {
+    WeeklyQuestManager::Init();
+    achievedCount->SetText(fmt::format("{}/{}", WeeklyQuestManager::GetAchievedCount(), weeklyQuests.size()));
+    WeeklyQuestManager::Save();
+
+    std::vector<WeeklyQuestData> quests = WeeklyQuestManager::GetWeeklyQuestData();
+    std::ranges::sort(quests, {}, [](const auto& quest) { return std::pair(quest.State(), quest.index); });
+    for (std::size_t i = 0; i < weeklyQuests.size(); ++i) weeklyQuests[i]->SetData(quests[i]);
+    weekliesScrollView->ScrollToStart();
+}
+
+void DailyQuestPopup::ShowTab(DAILYQUESTPOPUP_TYPE tab) {
+    const auto show = [](GameButton& button, ScrollView& list, bool isShown) {
+        button.SetColor(isShown ? ButtonColor::Aqua : ButtonColor::Cream);
+        list.Owner().Parent()->SetActive(isShown);
+    };
+    show(*dailiesTab, *dailiesScrollView, tab == DAILIES);
+    show(*weekliesTab, *weekliesScrollView, tab == WEEKLIES);
+    title->SetText(tab == DAILIES ? "Dailies" : "Weeklies");
+    countdown.Stop();
+    countdown = StartRoutine(CoTimer(tab));
+}
+
+// The quests stay as they are when the time is up; the next opening replaces them.
+Routine DailyQuestPopup::CoTimer(DAILYQUESTPOPUP_TYPE tab) {
+    const Date today = Date::Today();
+    const DateTime end = DateTime::Of(tab == DAILIES ? today + 1 : today.StartOfWeek() + kDaysInWeek);
+    for (DateTime now = DateTime::Now(); now < end; now = DateTime::Now()) {
+        timer->SetText(TimerText(tab, end - now));
+        co_await Seconds(1);
+    }
+}
+
+void DailyQuestPopup::OnClickDailes() {
+    if (AcceptPress()) ShowTab(DAILIES);
+}
+
+void DailyQuestPopup::OnClickWeeklies() {
+    if (AcceptPress()) ShowTab(WEEKLIES);
+}
+
+void DailyQuestPopup::OnClickGetDaily(int index) {
+    const auto markClaimed = [index] { DailyQuestManager::ClaimReward(index); };
+    Claim({ItemId::kCoin, kDailyQuestCoins[index], fmt::format("DailyQuest_{}", index)}, markClaimed, [this] {
+        SetDailyQuestUI();
+        // The coins count for a weekly quest.
+        SetWeeklyQuest();
+    });
+}
+
+void DailyQuestPopup::OnClickGetWeekly(const WeeklyQuestData& quest) {
+    const auto markClaimed = [index = quest.index] {
+        WeeklyQuestManager::ClaimReward(index);
+        WeeklyQuestManager::Save();
+    };
+    Claim({std::string(quest.rewardItem), quest.rewardCount, fmt::format("WeeklyQuest_{}", quest.index)},
+          markClaimed, [this] { SetWeeklyQuest(); });
+}
+
+void DailyQuestPopup::OnClickRefresh(int index) {
+    if (!AcceptPress()) return;
+    if (!RewardedVideo::IsReady()) {
+        Open("AlertPopup");
+        return;
+    }
+    WatchVideo([this, index] {
+        DailyQuestManager::Refresh(index);
+        SetDailyQuestUI();
+    });
+}

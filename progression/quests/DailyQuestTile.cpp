@@ -1,0 +1,67 @@
+#include "progression/quests/DailyQuestTile.h"
+
+#include "framework/TextMeshEx.h"
+#include "framework/effects/ScaleUpDownAnimation.h"
+#include "progression/goals/GoalBar.h"
+#include "widgets/Parts.h"
+#include "widgets/Theme.h"
+
+namespace {
+
+struct TileLayout {
+    float pitch;
+    Vec2 icon;
+    float iconSize;
+    Vec2 count;
+    Vec2 countBox;
+    TextStyle style;
+};
+
+// In the order of DailyQuestBanner::Place.
+constexpr TileLayout kLayouts[] = {
+    {152, {-40, 2}, 52, {30, 2}, {80, 48}, Theme::kHeading.Sized(36)},
+    {162, {0, 22}, 58, {0, -28}, {130, 40}, Theme::kHeading.Sized(34)},
+    {162, {-38, 22}, 54, {32, 22}, {76, 44}, Theme::kHeading.Sized(32)},
+};
+
+constexpr Vec2 kCardSize{156, DailyQuestBanner::kSize.y};
+constexpr float kMarkSize = 36;
+constexpr Vec2 kMarkOffset{14, -12};
+
+}  // namespace
+
+DailyQuestTile& DailyQuestTile::Create(Object& banner, DailyQuestBanner::Place place, int slot) {
+    using enum DailyQuestBanner::Place;
+    const TileLayout& layout = kLayouts[static_cast<int>(place)];
+    Object& object = Parts::Group(banner, "quest", {static_cast<float>(slot - 1) * layout.pitch, 0});
+    auto& tile = object.Add<DailyQuestTile>();
+
+    if (place != Level) Image::Create(object, "panel_card", {}, kCardSize);
+    if (place == ClearPopup) {
+        tile.readyEffect = Image::Create(object, "panel_card_gold", {}, kCardSize).Owner();
+        Parts::Shine(*tile.readyEffect, layout.icon, 80);
+        Parts::AlertDot(*tile.readyEffect, kCardSize / 2.0f - 10.0f);
+        tile.bar = GoalBar::Create(object, {0, -28}, {132, 30});
+    }
+    tile.icon = Parts::Picture(object, "b_red", layout.icon, layout.iconSize);
+    if (place == ClearPopup) tile.readyPulse = tile.icon->Owner().Add<Brindle::ScaleUpDownAnimation>();
+    tile.collectCount = Label::Create(object, {}, layout.style, layout.count, layout.countBox);
+    tile.objClear = Parts::Picture(object, "check_mark", layout.icon + kMarkOffset, kMarkSize).Owner();
+    return tile;
+}
+
+void DailyQuestTile::SetQuest(const DailyQuestData& quest) {
+    icon->SetSprite(quest.SpriteName());
+    objClear->SetActive(quest.State() == RewardState::Claimed);
+    if (!bar) return;
+
+    const bool isReady = quest.State() == RewardState::Ready;
+    bar->Set(quest.count, quest.target);
+    readyEffect->SetActive(isReady);
+    readyPulse->SetEnabled(isReady);
+    icon->Owner().SetScale(1);
+}
+
+void DailyQuestTile::SetCollectCount(int count) {
+    collectCount->SetText("+" + Brindle::TextMeshEx::FormatNumber(count));
+}

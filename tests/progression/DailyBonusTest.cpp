@@ -1,0 +1,86 @@
+#include "progression/bonus/DailyBonus.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/Preferences.h"
+#include "tests/progression/support/ProgressionWorld.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using enum BonusCycle::Stage;
+
+namespace {
+
+TEST(DailyBonus, TheTwoDatesDecideTheDayAndWhatItOffers) {
+    ProgressionWorld world;
+    const Date today = Date::Today();
+    const struct {
+        const char* name;
+        int start;
+        int received;
+        BonusCycle::Stage stage;
+        int todayIndex;
+    } cases[] = {
+        {"day four was yesterday", -4, -1, Waiting, 4},
+        {"day five was missed", -5, -2, Missed, 5},
+        {"day seven was today", -6, 0, Received, 6},
+        {"day seven was yesterday", -7, -1, Waiting, 0},
+        {"day seven was long ago", -30, -24, Waiting, 0},
+        {"the clock is before the last reward", 2, 3, Received, -2},
+        {"the clock is before the first day", 3, -1, Waiting, 0},
+    };
+    for (const auto& [name, start, received, stage, todayIndex] : cases) {
+        DailyBonus::Store({today + start, today + received});
+        const BonusCycle cycle = DailyBonus::Current();
+        EXPECT_EQ(cycle.StageOn(today), stage) << name;
+        EXPECT_EQ(cycle.IndexOf(today), todayIndex) << name;
+        EXPECT_EQ(DailyBonus::IsDue(), stage != Received) << name;
+    }
+}
+
+TEST(DailyBonus, AWaitingRewardIsAlwaysOneOfTheSevenEvenAfterContinuing) {
+    ProgressionWorld world;
+    const Date today = Date::Today();
+    for (int start = -12; start <= 12; ++start) {
+        for (int received = -12; received < 0; ++received) {
+            DailyBonus::Store({today + start, today + received});
+            DailyBonus::Store(DailyBonus::Current().ContinuedOn(today));
+            const BonusCycle cycle = DailyBonus::Current();
+            ASSERT_EQ(cycle.StageOn(today), Waiting);
+            ASSERT_THAT(cycle.IndexOf(today), testing::AllOf(testing::Ge(0), testing::Lt(7)));
+        }
+    }
+}
+
+TEST(DailyBonus, DamagedDatesAreLoggedAndBeginANewCycle) {
+    ProgressionWorld world;
+    Preferences::SetString("DAILY_BONUS_START2", "20260231");
+    Preferences::SetString("DAILY_BONUS_RECEIVE2", "soon");
+    EXPECT_TRUE(DailyBonus::IsDue());
+    EXPECT_EQ(DailyBonus::Current(), BonusCycle::StartingOn(Date::Today()));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("soon"), HasSubstr("20260231")));
+}
+
+TEST(DailyBonus, OldDatesAreCarriedOverForNineDays) {
+    const struct {
+        const char* version;
+        const char* oldStart;
+        const char* start;
+        std::vector<std::string> bugs;
+    } cases[] = {
+        {"1.8.2", "2/21/2026 9:00:00 AM", "20260221", {}},
+        {"1.8.2", "2/20/2026 9:00:00 AM", "20260302", {"oldIndex=10,"}},
+        {"1.8.2", "3/3/2026 9:00:00 AM", "20260302", {"oldIndex=-1,"}},
+        {"1.8.3", "2/21/2026 9:00:00 AM", "", {}},
+    };
+    for (const auto& [version, oldStart, start, bugs] : cases) {
+        ProgressionWorld world(version);
+        Preferences::SetString("DAILY_BONUS_START", oldStart);
+        DailyBonus::DataMigration();
+        EXPECT_EQ(Preferences::GetString("DAILY_BONUS_START2"), start) << oldStart;
+        EXPECT_EQ(Preferences::HasKey("DAILY_BONUS_START"), std::string_view(start).empty());
+        EXPECT_EQ(world.TakeEvents("BUG"), bugs);
+    }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "widgets/Theme.h"
 
 Camera& PageParts::AddCamera(Object& page) {
@@ -23,7 +24,9 @@ SpriteRenderer& PageParts::AddBackdrop(Camera& camera, std::string_view sprite) 
     return backdrop;
 }
 
-float PageParts::BottomInset() {
-    const bool hasBanner = !InventoryData::IsAdsFree();
-    return AppState::Get().notchBottomHeight + (hasBanner ? AdManagerInterface::GetBannerHeightInPixel() : 0);
+float PageParts::BottomInset(const Canvas& canvas) {
+    // The banner's height is given for a screen of the reference width.
+    const float banner =
+        AdManagerInterface::GetBannerHeightInPixel() * canvas.Size().x / Canvas::kReferenceSize.x;
+    return AppState::Get().notchBottomHeight + (InventoryData::IsAdsFree() ? 0 : banner);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 class Camera;
+class Canvas;
 class Object;
 class SpriteRenderer;
 
@@ -19,6 +20,6 @@ Camera& AddCamera(Object& page);
 SpriteRenderer& AddBackdrop(Camera& camera, std::string_view sprite);
 // How far above the screen's edge a bottom bar sits: clear of the cutout and, unless the player is free of
 // ads, of the banner.
-float BottomInset();
+float BottomInset(const Canvas& canvas);
 
 }  // namespace PageParts

@@ -31,6 +31,8 @@ public:
 
     // Stands for the shooter's ball among the cells given to `GetGridPointsGameObject`.
     static constexpr Point kShooterPoint{-1, -1};
+    // `onPuzzleReady` comes this many seconds before the board stands still.
+    static constexpr float kSettleTime = 0.5f;
 
     PuzzleCtrl();
     ~PuzzleCtrl() override;
@@ -101,6 +103,9 @@ public:
 private:
     void OnCreate() override;
     void Update() override;
+    // In play, and held neither by the curtain nor by the shooter's balls.
+    bool IsRunning() const;
+    Bubble* AimedBall() const;
 
     std::unique_ptr<PuzzleParts> parts;
 };

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/motion/Routine.h"
+#include "engine/core/Object.h"
 
 class Image;
 struct ScoreInfo;
@@ -31,7 +31,6 @@ public:
 private:
     void OnCreate() override;
     void LightStars(int count);
-    Routine CoAnimationStar(int index);
 
     std::vector<int> scores;
     bool isUnlimitedMoves = false;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Object.h"
 
-class Button;
+class GameButton;
 class Image;
 class Label;
 
@@ -29,7 +29,7 @@ public:
     void SetArrow(bool isFirst);
     void SetDisableArrow();
 
-    Handle<Button> button;
+    Handle<GameButton> button;
     Handle<Image> item;
     Handle<Label> itemCount;
     Handle<Label> unlockText;
@@ -41,9 +41,11 @@ public:
     Handle<Object> inactiveBG;
 
 private:
-    void OnCreate() override;
+    void OnDisable() override;
+    void Build(std::string_view icon);
     void BuildBadges();
     void BuildArrow();
 
     Handle<Object> glow;
+    bool hidesArrow = false;
 };

@@ -14,11 +14,7 @@ struct PuzzleStage {
     // Where the top line and the shooter's ball stand on a 640 x 1136 screen, until `SetAnchors` moves them.
     static constexpr float kDefaultTopY = 7.4f;
     static constexpr float kDefaultBottomY = -4.5f;
-    // What the camera must show at the least: the board's width, and half of this height.
-    static constexpr float kViewWidth = 11.4f;
-    static constexpr float kLeastHalfHeight = 10;
-
-    static float OrthographicSize(float aspect) { return std::max(kLeastHalfHeight, kViewWidth / aspect / 2); }
+    static constexpr const char* kTouchTag = "_PlayTouchArea";
 
     void Build(Object& root);
     // The world heights of the top line's centre and of the shooter's ball. Puts `bottom` at the latter.
@@ -41,6 +37,8 @@ struct PuzzleStage {
     Handle<Object> looseLayer;
     Handle<Object> dropPosition;
     Handle<Collider> touchArea;
+    // Shown while aiming: a finger lifted below it fires nothing.
+    Handle<Object> touchAreaBottomLine;
 
     // The shooter with all that belongs to it. The host may slide it in from below.
     Handle<Object> bottom;
@@ -56,4 +54,8 @@ struct PuzzleStage {
 
     // How long a firecracker's rocket takes to reach the lowest line.
     float firecrackerDestTime = 0;
+
+private:
+    void BuildBoard(Object& root);
+    void BuildShooter(Object& root);
 };

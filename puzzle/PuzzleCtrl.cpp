@@ -55,6 +55,8 @@ void PuzzleCtrl::ContinueGame() {
     if (state != GAMESTATE::OVER) return;
     state = GAMESTATE::PLAY;
     parts->phases.Restart();
+    // Honey that was in the air when the moves ran out may have taken the last colour.
+    if (IsClear()) parts->phases.DecideAgain();
 }
 
 void PuzzleCtrl::Abandon() {

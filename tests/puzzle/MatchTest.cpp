@@ -1,0 +1,191 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "data/AppState.h"
+#include "puzzle/QuestLink.h"
+#include "tests/puzzle/support/BoardText.h"
+#include "tests/puzzle/support/Level.h"
+
+namespace {
+
+using Brindle::Point;
+
+struct Shot {
+    const char* name;
+    const char* board;
+    const char* ball;
+    Point cell;
+    const char* after;
+    int score;
+};
+
+// clang-format off
+constexpr Shot kShots[] = {
+    {"TwoAreNoMatch", "R G", "R", {0, 1}, "R G / R", 0},
+    {"ThreePop", "R R G", "R", {0, 1}, ". . G", 30},
+    {"WhatHangsFromAGroupFalls", "R R R . B / . G", "R", {0, 1}, ". . . . B", 40 + 50},
+    {"WhiteTakesTheGroupsColourButDoesNotCarryIt", "R R w w G", "R", {0, 1}, ". . R w G", 30 + 10},
+    {"WhiteDoesNotMakeUpThree", "R w G", "R", {0, 1}, "R w G / R", 0},
+    {"TwoColoursLoseTheOneThatMatched", "R RG B", "R", {0, 1}, ". G B", 30},
+    {"IceOnlyCracks", "R Ice:R G", "R", {0, 1}, ". R G", 30},
+    {"CoversComeOffBesideAPop", "R R Cloud:G . B / . Ink:B", "R", {0, 1}, ". . G . B / . B", 50},
+    {"CoversComeOffBesideTheBall", "SpaceDust:G Cloud:B", "R", {0, 1}, "G B / R", 20},
+    {"AClosedLockJoinsNoGroup", "R Lock:R G", "R", {0, 1}, "R Unlock:R G / R", 0},
+    {"AnOpenLockPops", "R Unlock:R Unlock:G", "R", {0, 1}, ". . Lock:G", 30},
+    {"AChainHoldsWhatHangsFromIt", "R R / . Chain:G / . . B", "R", {0, 1}, "/ . Chain:G / . . B", 30},
+    {"APoppedChainLetsGo", "B / / . . . Chain:R R G", "R", {3, 3}, "B", 30 + 50},
+    {"ASpikeBurstsAMiss", "Spike R", "R", {0, 1}, "Spike R", 0},
+    {"ASpikeSparesAMatch", "Spike R R G", "R", {0, 1}, "Spike . . G", 30},
+    {"AnArmedShurikenBurstsAMiss", "ShurikenEnable G", "R", {0, 1}, "ShurikenDisable G", 0},
+    {"ADisarmedShurikenDoesNot", "ShurikenDisable G", "R", {0, 1}, "ShurikenEnable G / R", 0},
+    {"MetalIgnoresAMatch", "Metal R R G", "R", {0, 1}, "Metal . . G", 30},
+    {"AWholeStoneCracks", "Stone:1 G", "R", {0, 1}, "Stone:0 G", 0},
+    {"ACrackedStoneBreaks", "Stone:0 G", "R", {0, 1}, ". G", 10},
+    {"ABlockTouchedTwiceTakesOneHit", "Stone2x1:1 + G", "R", {0, 1}, "Stone2x1:0 + G", 0},
+    {"ABlockBreaksAsOne", "G Stone2x2:0 / + +", "R", {1, 2}, "G", 10},
+    {"ABlockFallsAsOne", "G . . R R / . . + + / . . + Stone3x3:1 + / . . + +", "R", {5, 0}, "G", 30 + 50},
+    {"HoneyBurstsWithTheBall", "Honey G Honey", "R", {0, 1}, ". G Honey", 10},
+    {"AnOctopusInksItsPlainNeighbours", "G OctopusBalloon GB B", "R", {1, 1}, "Ink:G . GB B", 10},
+    {"ACoinIsCollected", "Coin G", "R", {0, 1}, ". G", 10},
+    {"ALooseCoinIsCollected", ". R R . G / Coin", "R", {3, 0}, ". . . . G", 30 + 50},
+
+    {"ABombTakesTwoRingsOfAnything", "Bomb Metal Spike G / . Ice:B", "R", {0, 1}, ". . . G", 50},
+    {"BombsSetEachOtherOff", "Bomb G Bomb G G B", "R", {0, 1}, ". . . . . B", 60},
+    {"ASunTakesOneRing", "Sun Whitehole G", "R", {0, 1}, ". . G", 30},
+    {"ALineBursterTakesItsLine", "G B B B B B / LineBurster Iron2x1 + w Stone:1", "R", {1, 2}, "G B B B B B", 30 + 50},
+    {"ASpecialBreaksAStoneThatTheBallCracked", "Bomb Stone:1 . G", "R", {0, 1}, ". . . G", 20},
+    {"ARainbowPopsEveryGroupBesideIt", "G Rainbow BY B B P", "R", {1, 1}, ". . . . . P", 60},
+    {"ARainbowPopsWhiteBesideIt", "w Rainbow Metal G", "R", {1, 1}, ". . Metal G", 20},
+
+    {"ABombBall", "G G G G B", "Bomb", {1, 1}, ". . . . B", 50},
+    {"ALineBursterBall", "G G G / . Spike B", "LineBurster", {0, 1}, "G G G", 30},
+    {"ARainbowBall", "R G G B", "Rainbow", {0, 1}, ". . . B", 40},
+    {"AFirecrackerBall", "B . . . G Metal G / . . . . R R", "Firecracker", {5, 2}, "B . . . G . G", 40},
+};
+// clang-format on
+
+class Match : public testing::TestWithParam<Shot> {};
+
+TEST_P(Match, LeavesItsBoardAndScore) {
+    const Shot& shot = GetParam();
+    Level level{shot.board};
+    level.Land(shot.ball, shot.cell);
+    EXPECT_EQ(level.Board(), shot.after);
+    EXPECT_EQ(level.Score(), shot.score);
+    EXPECT_EQ(level.StrayCount(), 0);
+    EXPECT_TRUE(level->TakesInput());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Match, testing::ValuesIn(kShots),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Effects, ARotationFirecrackerClearsItsLineAndTheOthersTurn) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "G G G G G / G G G G / . . . G G"},
+        {60, "G . G G G / G . G G / G G . G G"},
+        {120, "G G G . G / G G . G / G G . G G"},
+        {180, "G G G G G / G G G G / G G"},
+    };
+    for (const auto& [direction, after] : cases) {
+        Level level{"G G G G G / G G G G / G G RotationFirecracker G G"};
+        level.At({2, 2}).SetData({2, 2, direction, BubbleType::RotationFirecracker});
+        level.Land("R", {2, 3});
+        EXPECT_EQ(level.Board(), after) << direction;
+    }
+
+    Level level{"RotationFirecracker G"};
+    level.At({0, 0}).SetData({0, 0, 180, BubbleType::RotationFirecracker});
+    level.Land("R", {5, 0});
+    EXPECT_EQ(level.At({0, 0}).bubbleInfo.c, 0);
+}
+
+TEST(Effects, PaintChangesItsNeighboursAndWaterMakesTwoRingsAlike) {
+    Level paint{"R Paint:R G G B"};
+    paint.Land("R", {0, 1});
+    EXPECT_THAT(paint.Board(), testing::MatchesRegex(R"(\. \. [RB] G B)"));
+
+    Level water{"G B Waterballoon Y P S"};
+    water.Land("R", {2, 1});
+    const int color = water.At({0, 0}).bubbleInfo.c;
+    for (const Point cell : {Point{1, 0}, {3, 0}, {4, 0}, {2, 1}})
+        EXPECT_EQ(water.At(cell).bubbleInfo.c, color);
+    EXPECT_EQ(BoardText::Of(water.At({5, 0}).bubbleInfo), "S");
+}
+
+TEST(Effects, AGroupPopsRingByRingAndASunGoesFirst) {
+    Level level{"Sun R R R R G"};
+    const Lease<Bubble> sun = level.At({0, 0}), near = level.At({1, 0}), far = level.At({4, 0});
+    level.Fire("R", {0, 1});
+    level.WaitForMatch();
+    EXPECT_FLOAT_EQ(near->effectTime, 0);
+    EXPECT_FLOAT_EQ(far->effectTime, 0.15f);
+    EXPECT_EQ(sun->state, BubbleState::Sun);
+    EXPECT_EQ(near->hitBubble, sun);
+}
+
+TEST(Effects, WhiteWithNoColourLeftOnTheBoardTakesOneOfTheLevels) {
+    Level level{". . w R", {.colors = {4}}};
+    level.Land("Rainbow", {4, 0});
+    EXPECT_EQ(level.Board(), ". . P");
+}
+
+TEST(Effects, TheComboGrowsWithEveryPoppingTurnInARow) {
+    Level level{"R R G G B B Y . P P"};
+    level.Land("R", {0, 1});
+    level.Land("G", {2, 1});
+    level.Land("B", {4, 1});
+    EXPECT_EQ(level.Score(), 30 + 60 + 90);
+    level.Land("S", {0, 0});
+    level.Land("P", {8, 1});
+    EXPECT_EQ(level.Score(), 180 + 30);
+}
+
+class Quests : public QuestLink {
+public:
+    int Collect(BubbleType type, int color) override {
+        if (isBroken && counted.size() == 1) throw std::runtime_error("no quests today");
+        counted.push_back(std::string(BubbleTypeName(type)) + (color < 0 ? "" : std::to_string(color)));
+        return -1;
+    }
+    Image* Icon(int) override { return nullptr; }
+    Object* FlightCanvas() override { return nullptr; }
+    void AnimateHideUI() override {}
+    void AnimateShowUI() override {}
+
+    std::vector<std::string> counted;
+    bool isBroken = false;
+};
+
+TEST(Effects, QuestsHearOfEveryKindAndColour) {
+    using Counts = std::vector<std::string>;
+    const std::pair<const char*, Counts> cases[] = {
+        {"Chain:R Ice:R w Y", {"Normal0", "Chain", "Normal0", "Ice", "White"}},
+        {"Stone:0 Cloud:G", {"Stone", "Cloud"}},
+        {"Sun Ice:B Y", {"Sun", "Ice", "Normal2", "Ice2", "Normal0"}},
+        {"Sun GB Y", {"Sun", "Normal1", "Normal2", "Normal0"}},
+    };
+    for (const auto& [board, counts] : cases) {
+        Level level{board};
+        const auto quests = std::make_shared<Quests>();
+        level.world->Provide<QuestLink>(quests);
+        level.Land("R", {0, 1});
+        EXPECT_THAT(quests->counted, testing::UnorderedElementsAreArray(counts)) << board;
+    }
+}
+
+TEST(Effects, AFailureInTheChainIsReportedAndPlayGoesOn) {
+    Level level{"R R R G"};
+    const auto quests = std::make_shared<Quests>();
+    quests->isBroken = true;
+    level.world->Provide<QuestLink>(quests);
+    level.Land("R", {0, 1});
+    EXPECT_EQ(AppState::Get().flurryHelper.BugCount(), 1);
+    EXPECT_FALSE(level.world.TakeErrors().empty());
+
+    quests->isBroken = false;
+    level.Land("R", {0, 1});
+    EXPECT_EQ(level.Board(), ". . . G");
+    EXPECT_EQ(level.StrayCount(), 0);
+}
+
+}  // namespace

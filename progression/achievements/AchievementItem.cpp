@@ -3,10 +3,11 @@
 #include <fmt/core.h>
 
 #include "progression/achievements/AchievementProgress.h"
+#include "widgets/Theme.h"
 
 namespace {
 
-constexpr Color kShadow = Color::Black().WithAlpha(0.2f);
+constexpr Color kShadow = Theme::kBrown.WithAlpha(0.4f);
 
 }  // namespace
 

@@ -7,19 +7,19 @@
 namespace {
 
 constexpr std::string_view kCredits =
-    "The font is Dosis, by Edgar Tolentino, Pablo Impallari and Igino Marini (SIL Open Font License 1.1).\n\n"
-    "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib License)\n"
-    "{fmt}, GLM, nlohmann/json, stb, Dear ImGui (MIT License)\n"
-    "CLI11 (BSD 3-Clause License)\n"
-    "libcurl (curl License)\n"
-    "Nettle (GNU LGPL 3)";
+    "Dosis, by Edgar Tolentino, Pablo Impallari\nand Igino Marini: SIL Open Font License 1.1\n\n"
+    "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer: zlib\n"
+    "fmt, GLM, nlohmann/json, stb, Dear ImGui: MIT\n"
+    "CLI11: BSD 3-Clause\n"
+    "libcurl: curl license\n"
+    "Nettle: GNU LGPL 3";
 
 void AddLicense(Object& list) {
-    constexpr Vec2 kSize{GoalRow::kSize.x, 380};
+    constexpr Vec2 kSize{GoalRow::kSize.x, 330};
     Object& card = Image::Create(list, "panel_card", {}, kSize).Owner();
     card.SetName("License");
-    Label::Create(card, "License", Theme::kHeading.Sized(32), {0, 150});
-    Label::Create(card, kCredits, Theme::kNote.Sized(22), {0, -22}, {kSize.x - 32, 290});
+    Label::Create(card, "License", Theme::kHeading.Sized(32), {0, 124});
+    Label::Create(card, kCredits, Theme::kNote.Sized(22), {0, -22}, {kSize.x - 32, 240});
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 #include <fmt/core.h>
 
 #include "data/player/ItemInfo.h"
+#include "progression/quests/DailyQuestTile.h"
 
 void DailyQuest::OnCreate() {
     GoalRow::OnCreate();
-    picture->GetRect().SetSize(Vec2(72));
+    DailyQuestTile::AddPlate(picture->GetRect().SetSize(Vec2(64)));
     GameButton& refresh = GameButton::Text(Owner(), HANDLER(OnClickRefresh), ButtonColor::Aqua, "New",
                                            kButtonPosition, kButtonSize, "icon_video");
     openButton = refresh.Owner();

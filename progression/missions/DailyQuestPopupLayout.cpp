@@ -50,5 +50,5 @@ void DailyQuestPopup::AddWeeklies(Object& panel) {
         row.onClickGet.Add(*this, [this, &row] { OnClickGetWeekly(row.quest); });
         weeklyQuests.emplace_back(row);
     }
-    achievedCount = Parts::Badge(weekliesTab->Face(), {}, {kTabSize.x / 2 - 22, -kTabSize.y / 2 + 12}, 60);
+    achievedCount = Parts::Badge(weekliesTab->Face(), {}, {kTabSize.x / 2 - 22, -kTabSize.y / 2 + 4}, 60);
 }

@@ -19,12 +19,13 @@ struct TileLayout {
 
 // In the order of DailyQuestBanner::Place.
 constexpr TileLayout kLayouts[] = {
-    {152, {-40, 2}, 52, {30, 2}, {80, 48}, Theme::kHeading.Sized(36)},
-    {162, {0, 22}, 58, {0, -28}, {130, 40}, Theme::kHeading.Sized(34)},
-    {162, {-38, 22}, 54, {32, 22}, {76, 44}, Theme::kHeading.Sized(32)},
+    {152, {-40, 2}, 46, {30, 2}, {80, 48}, Theme::kHeading.Sized(36)},
+    {162, {0, 22}, 50, {0, -30}, {130, 40}, Theme::kHeading.Sized(34)},
+    {162, {-38, 22}, 46, {32, 22}, {76, 44}, Theme::kHeading.Sized(32)},
 };
 
 constexpr Vec2 kCardSize{156, DailyQuestBanner::kSize.y};
+constexpr float kPlateShare = 1.24f;
 constexpr float kMarkSize = 36;
 constexpr Vec2 kMarkOffset{14, -12};
 
@@ -44,10 +45,19 @@ DailyQuestTile& DailyQuestTile::Create(Object& banner, DailyQuestBanner::Place p
         tile.bar = GoalBar::Create(object, {0, -28}, {132, 30});
     }
     tile.icon = Parts::Picture(object, "b_red", layout.icon, layout.iconSize);
+    AddPlate(tile.icon->GetRect());
     if (place == ClearPopup) tile.readyPulse = tile.icon->Owner().Add<Brindle::ScaleUpDownAnimation>();
     tile.collectCount = Label::Create(object, {}, layout.style, layout.count, layout.countBox);
     tile.objClear = Parts::Picture(object, "check_mark", layout.icon + kMarkOffset, kMarkSize).Owner();
     return tile;
+}
+
+void DailyQuestTile::AddPlate(const UiRect& picture) {
+    Object& front = picture.Owner();
+    Image& plate =
+        Parts::Picture(*front.Parent(), "circle", picture.AnchoredPosition(), picture.Size().x * kPlateShare);
+    plate.color = Theme::kDusk.WithAlpha(0.68f);
+    plate.Owner().SetSiblingIndex(front.SiblingIndex());
 }
 
 void DailyQuestTile::SetQuest(const DailyQuestData& quest) {

@@ -11,6 +11,8 @@ class Label;
 class DailyQuestTile : public Component {
 public:
     static DailyQuestTile& Create(Object& banner, DailyQuestBanner::Place place, int slot);
+    // A dark disc behind a quest's picture, without which ice, cloud and the like are lost on cream.
+    static void AddPlate(const UiRect& picture);
 
     void SetQuest(const DailyQuestData& quest);
     void SetCollectCount(int count);

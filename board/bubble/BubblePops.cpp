@@ -307,7 +307,10 @@ void Bubble::TryFallStep(const char* from, const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        const BubbleGrid* grid = Grid();
-        AppState::ReportBug(from, error.what(), {{"Level", std::to_string(grid ? grid->levelNumber : 0)}});
+        // A falling piece hangs under its board, or under a layer beside it.
+        const Object* frame = Owner().Parent()->Parent();
+        const auto grids = (frame ? frame : Owner().Parent())->GetAllBelow<BubbleGrid>();
+        const int level = grids.empty() ? 0 : grids.front()->levelNumber;
+        AppState::ReportBug(from, error.what(), {{"Level", std::to_string(level)}});
     }
 }

@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "board/bubble/BubbleRect.h"
+#include "data/player/InventoryData.h"
+#include "engine/ui/Canvas.h"
+#include "puzzle/hud/Mission.h"
+#include "tests/puzzle/support/Level.h"
+
+namespace {
+
+std::string FullLines(int count) {
+    std::string board;
+    for (int y = 0; y < count; ++y) board += y % 2 ? "G B G B G B G B G B / " : "Y P Y P Y P Y P Y P Y / ";
+    return board;
+}
+
+TEST(Clear, DropsWhatIsLeftAndTurnsEachUnusedMoveIntoPoints) {
+    Level level{"R R Metal", {.moves = 4, .starScores = {100, 680, 681}}};
+    level.Land("R", {0, 1});
+    level.WaitFor("End");
+    EXPECT_EQ(level.Events(), "Moves 3, Praise 0, ClearAnimation, Bonus 2, Bonus 1, Bonus 0, End clear");
+    EXPECT_EQ(level.Score(), 30 + 50 + 600);
+    EXPECT_EQ(level->scoreInfo.star, 2);
+    EXPECT_EQ(level.Board(), "");
+    EXPECT_EQ(level.StrayCount(), 0);
+}
+
+TEST(Clear, WinsOverTheLastMove) {
+    Level level{"R R", {.moves = 1}};
+    level.Land("R", {0, 1});
+    level.WaitFor("End");
+    EXPECT_EQ(level.Events(), "Moves 0, Praise 0, ClearAnimation, End clear");
+}
+
+TEST(Clear, TakesBackABallThatIsStillInTheAir) {
+    Level level{"R R R R R R R R R R Metal"};
+    level.Fire("R", {0, 1});
+    level.WaitForMatch();
+    level.FireAt(10);
+    level.WaitFor("End clear");
+    EXPECT_EQ(level.Board(), "");
+    EXPECT_EQ(level.StrayCount(), 0);
+}
+
+TEST(Fail, EndsTheLevelUntilItIsContinued) {
+    Level level{"R G", {.moves = 1}};
+    level.Land("B", {5, 0});
+    EXPECT_EQ(level.Events("End"), "End fail");
+    EXPECT_EQ(level->State(), GAMESTATE::OVER);
+    EXPECT_FALSE(level->CurrentBall());
+
+    level->ContinueGame();
+    level->AddMove(5);
+    EXPECT_TRUE(level->CurrentBall() && level->NextBall());
+    level.Land("B", {8, 0});
+    EXPECT_EQ(level->RemainCount(), 4);
+}
+
+TEST(Fail, MovesThatArriveInAnyFrameOfTheLastTurnKeepTheLevelGoing) {
+    for (int frames = 0;; ++frames) {
+        Level level{"R G", {.moves = 1}};
+        level.Fire("B", {5, 0});
+        level.world.Frames(frames);
+        if (level->State() == GAMESTATE::OVER) break;
+        level->AddMove(3);
+        level.FinishTurn();
+        ASSERT_EQ(level->RemainCount(), 3) << frames;
+        ASSERT_TRUE(level->TakesInput() && level->NextBall()) << frames;
+    }
+}
+
+TEST(Moves, PlusAndMinusAreShownAfterTheirPopAndNeverGoBelowZero) {
+    Level plus{"R Plus:R G", {.moves = 1}};
+    plus.Land("R", {0, 1});
+    EXPECT_EQ(plus.Events("Moves"), "Moves 0, MovesChanged 2, Moves 2");
+    EXPECT_TRUE(plus->TakesInput() && plus->NextBall());
+
+    Level minus{"R Minus:R G", {.moves = 2}};
+    minus.Land("R", {0, 1});
+    EXPECT_EQ(minus.Events("Moves"), "Moves 1, MovesChanged -2, Moves 0");
+    EXPECT_EQ(minus.Events("End"), "End fail");
+}
+
+TEST(Moves, UnlimitedOnesSaturateAndEndWithThreeStarsAndTenBonusBalls) {
+    Level level{"R R", {.moves = 2000, .starScores = {10000, 20000, 30000}}};
+    level->SetUnlimitedMoves();
+    EXPECT_EQ(level->RemainCount(), std::numeric_limits<int>::max());
+    level.Land("R", {0, 1});
+    level.WaitFor("End clear");
+    EXPECT_EQ(level.Score(), 30 + 5500);
+    EXPECT_EQ(level->scoreInfo.star, 3);
+}
+
+TEST(Falls, WaitForThePopsButNoLongerThanASecond) {
+    // One long group that snakes through three lines, with a bubble hanging from it.
+    Level level{
+        "G . R R R R R R R R R / . . . . . . . . . R / . R R R R R R R R R R / . R / . R R R R R R R R R / . "
+        "B"};
+    const Lease<Bubble> loose = level.At({1, 5});
+    level.Fire("R", {9, 5});
+    level.WaitForMatch();
+    const double start = World::Time();
+    level.WaitUntil([&] { return !level->Grid().Holds(*loose); });
+    EXPECT_NEAR(World::Time() - start, 1, 0.04);
+    EXPECT_EQ(level.Events("Praise"), "");
+}
+
+TEST(Retry, InAnyFrameOfATurnLeavesTheNewLevelUntouched) {
+    const char* board =
+        "Honey B R R Plus:R Bomb Coin . Whitehole Whitehole2:1 G / . . Y Ice:R . . . . . . / . . P";
+    for (int frames = 0; frames < 150; frames += 3) {
+        Level level{board};
+        Object& canvas = Object::Create("Canvas").Add<Canvas>(10).Owner();
+        level->canvas = canvas;
+        const std::string fresh = level.Board();
+        level.Fire("R", {4, 1});
+        level.world.Frames(frames);
+        level->InitInfo();
+        level.events.clear();
+        level.world.Wait(4);
+        ASSERT_EQ(level.Board(), fresh) << frames;
+        ASSERT_EQ(level.Score(), 0) << frames;
+        ASSERT_EQ(level.Events(), "") << frames;
+        ASSERT_EQ(level.StrayCount(), 0) << frames;
+        ASSERT_TRUE(canvas.GetAllBelow<BubbleRect>().empty()) << frames;
+    }
+}
+
+TEST(TreasureHunt, HidesMoreCoinsInLaterStagesAndCountsThoseCollected) {
+    for (const int stage : {0, 8}) {
+        Level level{FullLines(8), {.treasureHuntStage = stage}};
+        EXPECT_EQ(level->Grid().GetBubbles(BubbleType::Coin, false).size(), stage + 4);
+    }
+
+    Level level{"Coin R R . G / . . Coin"};
+    level->canvas = Object::Create("Canvas").Add<Canvas>(10).Owner();
+    level->mission = Mission::Create(*level->canvas, {});
+    level.Land("R", {0, 1});
+    EXPECT_EQ(level->mission->CollectEventCount(), 2);
+}
+
+TEST(TimeAttack, HasAnItemInEachFiftyBubblesAndNoSigns) {
+    for (const auto& [lines, items] : {std::pair{4, 0}, {12, 2}}) {
+        Level level{FullLines(lines) + "Plus:R Minus:R", {.timeAttackSeconds = 60}};
+        const auto count = [&](auto test) {
+            return std::ranges::count_if(level->Grid().GetRemainBubbles(),
+                                         [&](const Bubble* bubble) { return test(bubble->bubbleInfo.t); });
+        };
+        EXPECT_EQ(count(IsTimeAttackItemBubble), items);
+        EXPECT_EQ(count([](BubbleType type) { return type != BubbleType::Normal; }), items);
+    }
+}
+
+TEST(TimeAttack, TheLastItemCollectedBecomesAFreeBoosterWhileTheClockStands) {
+    Level level{"ItemBomb ItemRainbow . . G G . B", {.timeAttackSeconds = 60}};
+    const int rainbows = InventoryData::GetItemCount("Rainbow");
+    level.Fire("R", {0, 1});
+    level.WaitForMatch();
+    const float timer = level->timer;
+    level.WaitUntil([&] { return level->CurrentItemType() != BubbleType::Normal; });
+    EXPECT_EQ(level->CurrentItemType(), BubbleType::Rainbow);
+    EXPECT_NEAR(level->timer, timer, 0.05f);
+
+    level.FireAt(level.AngleTo({4, 1}));
+    level.FinishTurn();
+    EXPECT_EQ(level.Board(), ". . . . . . . B");
+    EXPECT_EQ(InventoryData::GetItemCount("Rainbow"), rainbows);
+    EXPECT_LT(level->timer, timer - 1);
+}
+
+TEST(TimeAttack, IsLostWhenTheClockRunsOutWhichItDoesNotUnderTheCurtain) {
+    Level level{"R G", {.timeAttackSeconds = 2}};
+    level->stage.playCurtain->SetActive(true);
+    level.world.Wait(5);
+    level->stage.playCurtain->SetActive(false);
+    level.world.Wait(1.9f);
+    EXPECT_EQ(level.Events(), "");
+    level.world.Wait(0.2f);
+    EXPECT_EQ(level.Events(), "End fail");
+    EXPECT_EQ(level->timer, 0);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/player/InventoryData.h"
+#include "data/player/UserData.h"
+#include "engine/core/Messenger.h"
+#include "puzzle/aim/GuideArea.h"
+#include "puzzle/aim/ShotTracer.h"
+#include "puzzle/hud/ComboProgress.h"
+#include "puzzle/stage/StageButton.h"
+#include "tests/puzzle/support/Level.h"
+
+namespace {
+
+using Brindle::Point;
+
+// Straight shots burst on the spike, so the board never changes.
+constexpr const char* kStillBoard = "R R G G . Spike . B B";
+
+std::pair<int, int> Balls(const Level& level) {
+    const auto color = [](const Bubble* ball) { return ball ? ball->bubbleInfo.c : -1; };
+    return {color(level->CurrentBall()), color(level->NextBall())};
+}
+
+void ShootStraight(Level& level) {
+    level.FireAt(90);
+    level.FinishTurn();
+}
+
+int TimesPlayed(const Level& level, std::string_view clip) {
+    return std::ranges::count_if(level.world.audio->played,
+                                 [&](const auto& voice) { return voice.clip.ends_with(clip); });
+}
+
+void Listen(Level& level, std::string message) {
+    Messenger::AddListener(message, level.puzzle, [&level, message] { level.events.push_back(message); });
+}
+
+TEST(Aim, KeepsTenDegreesOffTheHorizontalAndIgnoresATouchFarBelow) {
+    for (const auto& [touch, aim] : {std::pair{0, 10}, {-5, 10}, {45, 45}, {175, 170}, {-175, 170}})
+        EXPECT_NEAR(AngleOf(*ShotTracer::AimDirection(DirectionOf(touch), {})), aim, 0.01) << touch;
+    EXPECT_FALSE(ShotTracer::AimDirection({0, -1}, {}));
+}
+
+TEST(Aim, EveryShotLandsWhereItWasTracedAndSoundsItsBounces) {
+    for (const auto& [degrees, bounces] : {std::pair{90, 0}, {50, 1}, {150, 2}, {10, 6}, {170, 6}}) {
+        Level level{"R G B G B G B G B G B", {.startColors = {0}}};
+        const Point cell = level->TraceShot(degrees);
+        level.FireAt(degrees);
+        level.FinishTurn();
+        EXPECT_EQ(cell.y, 1);
+        EXPECT_EQ(level.At(cell).bubbleInfo.c, 0) << degrees;
+        EXPECT_EQ(TimesPlayed(level, "bubble_bounce"), bounces) << degrees;
+    }
+}
+
+TEST(Aim, NothingIsFiredFromOutsideThePlayAreaOrUnderTheCurtain) {
+    Level level{kStillBoard};
+    level.world.Press(level->stage.AimPoint(90));
+    level.world.Move({600, 100});
+    level.world.Release();
+
+    level.world.Press(level->stage.AimPoint(90));
+    level->stage.playCurtain->SetActive(true);
+    level.world.Release();
+    level->stage.playCurtain->SetActive(false);
+    level.world.Wait(2);
+    EXPECT_EQ(level->MoveCount(), 0);
+}
+
+TEST(Aim, MarksTheCellsThatABoosterWouldTake) {
+    using enum BubbleType;
+    for (const auto& [ball, markers] :
+         {std::pair{Normal, 0}, {LineBurster, 12}, {Bomb, 19}, {Rainbow, 3}, {Firecracker, 3}}) {
+        Level level{". . . . G G / . . . . G / . . . . . Spike"};
+        if (ball != Normal) level.Arm(ball);
+        level.world.Press(level->stage.AimPoint(ball == Rainbow ? level.AngleTo({3, 1}) : 90));
+        EXPECT_EQ(level->Owner().GetAllBelow<GuideArea>().size(), markers) << BubbleTypeName(ball);
+        level->SetAimDisable();
+        EXPECT_TRUE(level->Owner().GetAllBelow<GuideArea>().empty());
+    }
+}
+
+TEST(Flight, ABallNeverTakesACellThatWasFilledWhileItFlew) {
+    Level level{"G"};
+    level.Fire("R", {5, 0});
+    const Lease<Bubble> squatter = level->stage.grid->CreateInWhitehole({5, 0, 2});
+    level.FinishTurn();
+    EXPECT_EQ(level->Grid().Get(5, 0), squatter);
+    EXPECT_EQ(level->Grid().GetRemainCount(), 3);
+    EXPECT_EQ(level.StrayCount(), 0);
+}
+
+TEST(Flight, ABallKeepsItsPathWhileTheBoardSlides) {
+    std::string board;
+    for (int y = 0; y < 10; ++y) board += "G . . . . . . . . G / G . . . . . . . . G / ";
+    Level level{board + "R / R / B / B / B / B"};
+    level.Fire("R", {1, 20});
+    level.WaitUntil([&] { return !level.Events("Praise").empty(); });
+    level.world.Frames(8);
+    const float height = level->Grid().Owner().LocalPosition().y;
+    level.Fire("Y", {5, 0});
+    level.FinishTurn();
+    EXPECT_LT(level->Grid().Owner().LocalPosition().y, height - 1);
+    EXPECT_EQ(level.At({5, 0}).bubbleInfo.c, 3);
+    EXPECT_NEAR(level->Grid().Owner().LocalPosition().y, (19 - 9.5f) * 0.89f, 0.001f);
+}
+
+TEST(Balls, TheLevelsOwnColoursComeFirstAndSwapByATap) {
+    Level level{kStillBoard, {.startColors = {2, 0, 1}}};
+    EXPECT_EQ(Balls(level), std::pair(2, 0));
+    level.world.Tap(level->stage.SwapPoint());
+    EXPECT_EQ(Balls(level), std::pair(0, 2));
+    level->BallChange();
+    EXPECT_EQ(Balls(level), std::pair(0, 2)) << "not while they move";
+    ShootStraight(level);
+    EXPECT_EQ(Balls(level), std::pair(2, 1));
+}
+
+TEST(Balls, AreColoursThatCanMatchAndNeverThreeAlikeInARow) {
+    Level level{"R R Y . . Spike . . P B B", {.moves = 50, .colors = {0, 1, 2, 3, 4}}};
+    std::vector<int> colors;
+    for (int shot = 0; shot < 40; ++shot) {
+        colors.push_back(Balls(level).first);
+        ShootStraight(level);
+    }
+    EXPECT_THAT(std::set(colors.begin(), colors.end()), testing::ElementsAre(0, 2));
+    for (const int color : {0, 2}) EXPECT_TRUE(std::ranges::search_n(colors, 3, color).empty());
+}
+
+TEST(Balls, OneWhoseColourHasLeftTheBoardIsRecoloured) {
+    Level level{"R R G", {.startColors = {0, 0, 0}}};
+    level.Land("R", {0, 1});
+    EXPECT_EQ(Balls(level), std::pair(1, 1));
+}
+
+TEST(Booster, CostsNoMoveAndIsChargedOnlyWhenShot) {
+    Level level{kStillBoard, {.moves = 5, .number = 10, .startColors = {2, 0}}};
+    InventoryData::Gain("Bomb", 3, "test");
+    const int bombs = InventoryData::GetItemCount("Bomb");
+    Listen(level, "REQUEST_USE2BOMB");
+
+    level.Arm(BubbleType::Bomb);
+    level.world.Tap(level->stage.SwapPoint());
+    EXPECT_EQ(level->CurrentItemType(), BubbleType::Normal) << "the cancel button stands there now";
+    EXPECT_EQ(level.Events(), "Moves 6, Moves 5");
+    EXPECT_EQ(InventoryData::GetItemCount("Bomb"), bombs);
+
+    level.Land("Bomb", {10, 0});
+    EXPECT_EQ(level.Events("REQUEST"), "");
+    level.Land("Bomb", {10, 0});
+    EXPECT_EQ(level.Events("REQUEST"), "REQUEST_USE2BOMB");
+    EXPECT_EQ(level.Events("Used"), "Used Bomb, Used Bomb");
+    EXPECT_EQ(InventoryData::GetItemCount("Bomb"), bombs - 2);
+    EXPECT_EQ(level->RemainCount(), 5);
+    EXPECT_EQ(level->MoveCount(), 0);
+    EXPECT_EQ(Balls(level).second, 0);
+}
+
+TEST(Booster, IsFreeOnItsOwnLevelWhichPointsAtItAfterThreeShots) {
+    Level level{kStillBoard, {.number = 9}};
+    const int bombs = InventoryData::GetItemCount("Bomb");
+    for (const char* hints : {"", "", "Hint Bomb"}) {
+        ShootStraight(level);
+        EXPECT_EQ(level.Events("Hint"), hints);
+    }
+    level.Land("Bomb", {10, 0});
+    EXPECT_EQ(InventoryData::GetItemCount("Bomb"), bombs);
+    EXPECT_EQ(UserData::UseBombCount(), 0);
+}
+
+TEST(Booster, ASecondOneReplacesTheFirstWithoutASecondMove) {
+    Level level{kStillBoard, {.moves = 5}};
+    level.Arm(BubbleType::Bomb);
+    level.Arm(BubbleType::Rainbow);
+    EXPECT_EQ(level->CurrentItemType(), BubbleType::Rainbow);
+    level->ItemCancel(true);
+    level.WaitForInput();
+    EXPECT_EQ(level.Events(), "Moves 6, Moves 5");
+    EXPECT_TRUE(level->NextBall());
+}
+
+TEST(Booster, IsRefusedWithNoMoveLeftAndTheLevelEnds) {
+    Level level{"R R R R R R R R R R G", {.moves = 1}};
+    level.Fire("R", {0, 1});
+    level.WaitForMatch();
+    level.WaitUntil([&] { return level->ballChangeState == BallChangeState::None; });
+    ASSERT_EQ(level->State(), GAMESTATE::PLAY);
+    level->BallBomb(true);
+    level.WaitFor("End fail");
+    EXPECT_EQ(level->CurrentItemType(), BubbleType::Normal);
+}
+
+TEST(Booster, ThirtyFallsEarnAFreeFirecracker) {
+    Level level{
+        "R R R R . . . . . . G / . . . B B B B B B / . . . B B B B B B B / . . . B B B B B B B / . . . B B B "
+        "B B B B / . . . B B B B B B B"};
+    const int owned = InventoryData::GetItemCount("Firecracker");
+    level.Land("R", {0, 1});
+    EXPECT_EQ(level.Events(), "Moves 19, Praise 34, Charged, Hint Firecracker");
+    EXPECT_TRUE(level->stage.firecrackerComboProgress->IsFullGauge());
+
+    level.Arm(BubbleType::Firecracker);
+    ShootStraight(level);
+    EXPECT_EQ(InventoryData::GetItemCount("Firecracker"), owned);
+    EXPECT_FALSE(level->hasFirecrackerBubble);
+    EXPECT_FALSE(level->stage.firecrackerComboProgress->IsFullGauge());
+}
+
+TEST(Shots, AskForTheHighestAchievementReached) {
+    Level level{kStillBoard};
+    Listen(level, "REQUEST_SHOOT100");
+    Listen(level, "REQUEST_SHOOT1000");
+    for (const int before : {98, 99, 999}) {
+        UserData::SetShootCount(before);
+        ShootStraight(level);
+    }
+    EXPECT_EQ(level.Events("REQUEST"), "REQUEST_SHOOT100, REQUEST_SHOOT1000");
+}
+
+}  // namespace

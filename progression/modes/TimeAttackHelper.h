@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "data/player/ItemInfo.h"
+#include "progression/modes/ModeLevel.h"
+
+struct LevelData;
+
+// The daily challenge: three levels that the player has passed, played back to back on one clock, with a box
+// of coins for each. The day is kept in the user record. It turns only at Init, never in the middle of a run.
+class TimeAttackHelper {
+public:
+    static constexpr int kTotalAttempts = 3;
+
+    // Whether the player has come far enough for the mode.
+    static bool IsValidLevel();
+    // Loads today's run, or draws it. Does nothing while the mode is locked.
+    static void Init();
+    static void SetTimeAttackLevels();
+
+    static const std::vector<ModeLevel>& GetTimeAttackLevels();
+    static LevelData& GetLevel(int index);
+    static int GetDifficultyIndex();
+    // In seconds, for the whole run.
+    static float GetGivenTime();
+
+    static int GetAttempts();
+    static int GetAttemptsLeft();
+    // Counts one more.
+    static void SetAttempts();
+
+    // Ready when the level is cleared, Done when its box is opened. An opened box stays open.
+    static void SaveTimeAttackLevelInfo(int index, ModeState state);
+    // Whether all three boxes have been opened.
+    static bool IsClearTimeAttack();
+    static ItemInfo GetRewardItem(int boxIndex);
+};

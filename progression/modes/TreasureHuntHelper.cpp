@@ -1,0 +1,135 @@
+#include "progression/modes/TreasureHuntHelper.h"
+
+#include "data/AppState.h"
+#include "data/player/UserData.h"
+#include "engine/World.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "progression/modes/LevelPool.h"
+#include "progression/modes/TreasureHuntRules.h"
+#include "progression/stored/StoredDates.h"
+
+namespace {
+
+using TreasureHuntRules::Hunt;
+
+constexpr int kDaysInWeek = 7;
+
+struct HuntWeek {
+    Date monday = TreasureHuntHelper::GetThisMonday();
+    Hunt hunt;
+    bool isShowTreasureHunt = false;
+    bool isNewTreasureHunt = false;
+};
+
+HuntWeek& Week() {
+    return World::Local<HuntWeek>();
+}
+
+Hunt& ThisHunt() {
+    if (Week().hunt.stages.empty()) TreasureHuntHelper::SetTreasureHuntLevels();
+    return Week().hunt;
+}
+
+std::optional<Hunt> StoredHunt() {
+    const std::string text = UserData::TreasureHuntReward();
+    if (ModeText::IsBlank(text)) return std::nullopt;
+    auto hunt = TreasureHuntRules::Parse(text, static_cast<int>(AppState::Get().levels.size()));
+    if (!hunt) Log::Error("The stored TreasureHuntReward is malformed and is ignored: \"{}\"", text);
+    return hunt;
+}
+
+void Store() {
+    UserData::SetTreasureHuntReward(TreasureHuntRules::Format(ThisHunt()));
+}
+
+}  // namespace
+
+bool TreasureHuntHelper::IsValidLevel() {
+    return LevelPool::AreModesOpen();
+}
+
+void TreasureHuntHelper::Init() {
+    Week() = {};
+    if (IsValidLevel()) Week().isShowTreasureHunt = !IsClearTreasureHunt();
+}
+
+void TreasureHuntHelper::SetTreasureHuntLevels() {
+    HuntWeek& week = Week();
+    if (const auto stored = StoredHunt(); stored && stored->IsOfWeek(week.monday)) {
+        week.hunt = *stored;
+    } else {
+        week.hunt = TreasureHuntRules::NewHunt(week.monday, LevelPool::OfPlayer(), Random::Game());
+        week.isNewTreasureHunt = true;
+        Store();
+    }
+}
+
+int TreasureHuntHelper::GetWeeks() {
+    return StoredDates::WeekNumber(Week().monday);
+}
+
+DateTime TreasureHuntHelper::GetTreasureHuntStartDate() {
+    return DateTime::Of(Week().monday);
+}
+
+DateTime TreasureHuntHelper::GetTreasureHuntEndDate() {
+    return DateTime::Of(Week().monday + kDaysInWeek);
+}
+
+bool TreasureHuntHelper::IsShowTreasureHunt() {
+    return Week().isShowTreasureHunt;
+}
+
+bool TreasureHuntHelper::IsNewTreasureHunt() {
+    return Week().isShowTreasureHunt && Week().isNewTreasureHunt;
+}
+
+void TreasureHuntHelper::ShownNewTreasureHunt() {
+    Week().isNewTreasureHunt = false;
+}
+
+const std::vector<ModeLevel>& TreasureHuntHelper::GetTreasureHuntLevels() {
+    return ThisHunt().stages;
+}
+
+LevelData& TreasureHuntHelper::GetLevel(int index) {
+    return *AppState::GetLevel(ThisHunt().stages.at(index).levelNumber);
+}
+
+int TreasureHuntHelper::GetDifficultyIndex() {
+    return ThisHunt().pattern;
+}
+
+int TreasureHuntHelper::GetDifficulty(int index) {
+    return TreasureHuntRules::Difficulty(GetDifficultyIndex(), index);
+}
+
+std::vector<ItemInfo> TreasureHuntHelper::GetRewardItem(int stageNumber) {
+    return TreasureHuntRules::ChestOf(GetDifficultyIndex(), stageNumber);
+}
+
+void TreasureHuntHelper::SaveTreasureHuntLevelInfo(int index, ModeState state) {
+    UpdateTreasureHuntLevels(index, state);
+    if (index + 1 < TreasureHuntRules::kStageCount) UpdateTreasureHuntLevels(index + 1, ModeState::Ready);
+    Store();
+}
+
+void TreasureHuntHelper::UpdateTreasureHuntLevels(int index, ModeState state) {
+    ThisHunt().stages.at(index).state = state;
+}
+
+bool TreasureHuntHelper::IsClearTreasureHunt() {
+    return ThisHunt().stages.back().state == ModeState::Done;
+}
+
+void TreasureHuntHelper::ChangeTreasureHuntLevel(int index) {
+    TreasureHuntRules::SwapStage(ThisHunt(), index, LevelPool::OfPlayer(), Random::Game());
+    Store();
+}
+
+void TreasureHuntHelper::SaveCheat(int index) {
+    for (int earlier = 0; earlier < index; ++earlier) UpdateTreasureHuntLevels(earlier, ModeState::Done);
+    UpdateTreasureHuntLevels(index, ModeState::Ready);
+    Store();
+}

@@ -55,6 +55,10 @@ void Dialog::OnClickClose() {
     if (AcceptPress()) Hide();
 }
 
+void Dialog::OnClickStore() {
+    if (AcceptPress()) OpenOnTop("StorePopup");
+}
+
 Object& Dialog::AddPanel(std::string_view text, Vec2 size) {
     panel = Parts::Panel(*window, {}, size);
     title =

@@ -16,11 +16,11 @@ class ItemCounter;
 class Dialog : public Brindle::BRPopupHandler {
 public:
     // Adds a hidden dialog to the dialog manager's object.
-    template <class T>
-    static T& Add(Object& manager, std::string name) {
+    template <class T, class... Args>
+    static T& Add(Object& manager, std::string name, Args&&... args) {
         Object& object = manager.AddChild(std::move(name));
         object.SetActive(false);
-        return object.Add<T>();
+        return object.Add<T>(std::forward<Args>(args)...);
     }
 
     // Opens a dialog over the current page unless it is open already; false when it is.
@@ -35,6 +35,8 @@ protected:
     virtual void OnEscape() { OnClickClose(); }
     // Closes without a result.
     virtual void OnClickClose();
+    // Opens the shop on top.
+    void OnClickStore();
     // An override must call this one.
     void OnEnable() override;
 
@@ -46,7 +48,7 @@ protected:
     Object& AddPanel(std::string_view text, Vec2 size);
     // At the panel's top right corner.
     GameButton& AddCloseButton();
-    // At the screen's top left, following the balance. With an action it has a plus button.
+    // At the screen's top left. With an action it follows the balance and has a plus button.
     ItemCounter& AddCoinCounter(ButtonAction store = {});
 
     bool IsClickable() const { return isClickable && holds == 0 && !IsClosing(); }

@@ -66,6 +66,14 @@ Object& Parts::Shine(Object& parent, Vec2 position, float size) {
     return shine;
 }
 
+Object& Parts::ExtraMoves(Object& parent, int count, Vec2 position, float size) {
+    Object& moves = Shine(parent, position, 1.9f * size);
+    Picture(moves, "item_moves", {-0.1f * size, 0}, size);
+    Label::Create(moves, std::to_string(count), Theme::kTitle.Sized(0.52f * size),
+                  Vec2(0.54f, -0.25f) * size);
+    return moves;
+}
+
 ParticleSystem& Parts::Sparkles(Object& parent, Vec2 position, float reach) {
     return Group(parent, "sparkles", position)
         .Add<ParticleSystem>(ParticleStyle{

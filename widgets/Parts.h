@@ -33,6 +33,8 @@ Label& Badge(Object& parent, std::string_view text, Vec2 position, float width =
 Object& AlertDot(Object& parent, Vec2 position);
 // A warm glow with slowly turning rays, to stand behind a reward.
 Object& Shine(Object& parent, Vec2 position, float size);
+// A handful of bubbles with a plus and `count`, shining.
+Object& ExtraMoves(Object& parent, int count, Vec2 position, float size);
 // A burst of sparkles whenever it is played.
 ParticleSystem& Sparkles(Object& parent, Vec2 position, float reach);
 

@@ -38,12 +38,15 @@ private:
     void BuildLayout() override;
     void BuildStars(Object& panel);
     void BuildChest();
+    void ShowReplayButton(bool isShown);
+    void ShowClaimButtons(bool withVideo);
 
     void SetUI();
     void SetBasicForm();
     void SetTreasureHuntForm();
     void SetDailyQuestUI();
     void ShowCoins();
+    void CloseChest();
     bool HasChest() const { return !cleared.isEdit && progressPercent == 1; }
 
     void OnClickNext() { Leave(ClearType::Next); }
@@ -59,6 +62,7 @@ private:
     Routine CoRewardAnimation();
     Routine CoTreasureAnimation();
     Routine CoCoinAnimation(bool isTriple);
+    Routine CoFlyCoins(Handle<Object> from, float duration);
     Routine CoTreasureHuntAnimation();
     Routine CoTreasureAnimationForTreasureHunt();
     Routine CoCoinAnimationForTreasureHunt(int index, ItemInfo item);

@@ -23,14 +23,12 @@ public:
 private:
     void BuildLayout() override;
     void SetWatchAd();
-    void ShowVideoOffer(bool isShown);
     void OnClickOK();
     void OnClickWatchAd();
-    void OnClickStore();
     void OnClickClose() override;
 
     int levelNumber = 0;
-    int videoCount = 0;
+    int videosLeft = 0;
 
     Handle<Object> defaultContents;
     Handle<Object> dailyQuestContents;

@@ -29,7 +29,6 @@ private:
     void OnClickRetry();
     void OnClickClose() override;
     void OnClickChangeLevel();
-    void OnClickStore();
 
     FailPopupParam failed;
     bool isChangedLevel = false;

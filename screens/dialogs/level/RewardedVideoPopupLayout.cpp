@@ -4,9 +4,7 @@
 
 void RewardedVideoPopup::BuildLayout() {
     Object& panel = AddPanel("Free Moves", {540, 600});
-    Parts::Shine(panel, {0, 100}, 300);
-    Parts::Picture(panel, "item_moves", {0, 100}, 150);
-    Label::Create(panel, "3", Theme::kTitle.Sized(72), {100, 64});
+    Parts::ExtraMoves(panel, 3, {0, 100}, 160);
     Label::Create(panel, "Watch a short video\nto get 3 more moves!", Theme::kBody, {0, -64}, {440, 90});
     GameButton::Text(panel, HANDLER(OnClickWatchAd), ButtonColor::Green, "Watch", {0, -190},
                      GameButton::kWide, "icon_video");

@@ -17,7 +17,6 @@ public:
 private:
     void BuildLayout() override;
     void OnClickItem();
-    void OnClickStore();
     void OnClickClose() override;
 
     const BoosterOffer* offer = kBoosterOffers;

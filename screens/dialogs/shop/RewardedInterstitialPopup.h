@@ -14,6 +14,7 @@ public:
     static bool Offer(CloseCallback closeCallback = {});
 
     void OnWillEnter(const std::any& param) override;
+    void OnWillLeave() override;
 
 private:
     void BuildLayout() override;
@@ -21,9 +22,7 @@ private:
     void OnEscape() override;
     void ShowRewardedInterstitial();
     Routine CoTimer();
-    Routine CoGetAnimation();
-
-    bool isRewarded = false;
+    Routine CoGetAnimation(int total);
 
     Handle<ItemCounter> coins;
     Handle<Object> effectStartPos;

@@ -15,6 +15,7 @@ public:
 private:
     void BuildLayout() override;
     Object& BuildRow(const BoosterOffer& offer, float y);
+    void ShowList();
     void OnClickItem();
     void BuyItem(const BoosterOffer& offer);
     void OnClickClose() override;

@@ -1,0 +1,15 @@
+#pragma once
+
+// What clearing levels pays.
+namespace ClearRewards {
+
+constexpr int kLevelsPerChest = 10;
+constexpr int kStagesPerChest = 3;
+
+// Whole packages, and then the cleared levels of the first package that is not.
+int GetClearLevelCount();
+// The coins in the chest that opens when this many levels are cleared.
+int CoinsForLevelCount(int clearLevelCount);
+int CoinsForStage(int treasureHuntLevelNumber);
+
+}  // namespace ClearRewards

@@ -71,12 +71,14 @@ GameButton& Dialog::AddCloseButton() {
     return GameButton::Round(*panel, HANDLER(OnClickClose), ButtonColor::Berry, "icon_close", corner);
 }
 
-ItemCounter& Dialog::AddCoinCounter(ButtonAction store) {
+ItemCounter& Dialog::AddCoinCounter() {
     Object& corner = UiRect::Create(*surround, "coins", {118, -44}).SetAnchor(Anchor::kTopLeft).Owner();
-    ItemCounter& counter = ItemCounter::Create(corner, ItemId::kCoin, {}).FollowInventory();
-    if (store.call)
-        GameButton::Round(corner, std::move(store), ButtonColor::Green, "icon_plus", {116, 0}, 54);
-    return counter;
+    return ItemCounter::Create(corner, ItemId::kCoin, {});
+}
+
+void Dialog::AddWallet() {
+    Object& counter = AddCoinCounter().FollowInventory().Owner();
+    GameButton::Round(counter, HANDLER(OnClickStore), ButtonColor::Green, "icon_plus", {116, 0}, 54);
 }
 
 bool Dialog::AcceptPress() const {

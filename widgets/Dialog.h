@@ -48,8 +48,10 @@ protected:
     Object& AddPanel(std::string_view text, Vec2 size);
     // At the panel's top right corner.
     GameButton& AddCloseButton();
-    // At the screen's top left. With an action it follows the balance and has a plus button.
-    ItemCounter& AddCoinCounter(ButtonAction store = {});
+    // At the screen's top left.
+    ItemCounter& AddCoinCounter();
+    // The same, following the balance, with a plus button for the shop.
+    void AddWallet();
 
     bool IsClickable() const { return isClickable && holds == 0 && !IsClosing(); }
     // A handler's first line: plays the button sound and answers true, unless presses are ignored just now.

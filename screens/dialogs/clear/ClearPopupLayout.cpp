@@ -38,8 +38,7 @@ void ClearPopup::BuildLayout() {
     banner->Owner().Add<Button>().onClick.Add([this] { OnClickDailyQuest(); });
 
     BuildChest();
-    coins = ItemCounter::Create(
-        UiRect::Create(Surround(), "top", {118, -44}).SetAnchor(Anchor::kTopLeft).Owner(), ItemId::kCoin, {});
+    coins = AddCoinCounter();
     inventory = ItemCounterRow::Create(Surround());
 }
 

@@ -8,7 +8,7 @@
 #include "widgets/Theme.h"
 
 void ContinuePopup::BuildLayout() {
-    AddCoinCounter(HANDLER(OnClickStore));
+    AddWallet();
     Object& panel = AddPanel("Out of Moves", {570, 640});
     panel.GetRect()->SetAnchoredPosition({0, 56});
 

@@ -4,7 +4,7 @@
 
 void FailPopup::BuildLayout() {
     constexpr Vec2 kButtonPosition{0, -190};
-    AddCoinCounter(HANDLER(OnClickStore));
+    AddWallet();
     Object& panel = AddPanel({}, {560, 600});
     panel.GetRect()->SetAnchoredPosition({0, 40});
     Parts::Picture(panel, "mascot_sad", {0, 104}, 230);

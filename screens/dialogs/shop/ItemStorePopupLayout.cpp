@@ -3,7 +3,7 @@
 #include "widgets/Theme.h"
 
 void ItemStorePopup::BuildLayout() {
-    AddCoinCounter(HANDLER(OnClickStore));
+    AddWallet();
     Object& panel = AddPanel({}, {570, 600});
     Object& shine = Parts::Shine(panel, {0, 100}, 300);
     icon = Parts::Picture(shine, "item_rainbow", {}, 160);

@@ -7,6 +7,7 @@
 #include "framework/pages/BRPageManager.h"
 #include "framework/popups/BRPopupManager.h"
 #include "screens/Director.h"
+#include "screens/dialogs/Dialogs.h"
 #include "screens/play/PlayPage.h"
 #include "widgets/Parts.h"
 #include "widgets/Theme.h"
@@ -25,7 +26,8 @@ void AddPages(Object& scene, const GameOptions& options) {
 }
 
 void AddPopups(Object& scene) {
-    scene.AddChild("Popups").Add<Brindle::BRPopupManager>();
+    Object& manager = scene.AddChild("Popups").Add<Brindle::BRPopupManager>().Owner();
+    AddDialogs(manager);
 }
 
 // What the player sees between asking to go on and an interstitial opening.

@@ -7,6 +7,7 @@
 #include "board/effects/PlusMinus.h"
 #include "board/effects/Score.h"
 #include "board/grid/BubbleGrid.h"
+#include "board/kinds/BubbleScore.h"
 #include "data/AppState.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
@@ -37,7 +38,6 @@ constexpr float kBonusFadeTime = 0.1f;
 constexpr float kBonusScoreDelay = 0.15f;
 constexpr float kBonusReportDelay = 0.35f;
 constexpr float kBonusDepth = -7;
-constexpr int kBonusPoints = 100;
 
 struct Band {
     float min;
@@ -199,10 +199,10 @@ Routine Bubble::CoClearAnimation(int clearIndex, ReturnPoint returnPoint) {
     BubbleEffect::Show(Effect::MatchAnimation, *this, PopColor(bubbleInfo.c));
     co_await Seconds(kBonusScoreDelay);
 
-    Score::ShowOver(Owner(), clearIndex * kBonusPoints);
+    Score::ShowOver(Owner(), BubbleScore::BonusScore(clearIndex));
     co_await Seconds(kBonusReportDelay);
     co_await EndOfFrame();
-    if (returnPoint) returnPoint(*this, clearIndex * kBonusPoints);
+    if (returnPoint) returnPoint(*this, BubbleScore::BonusScore(clearIndex));
 }
 
 Routine Bubble::CoReport(Scoring scoring) {

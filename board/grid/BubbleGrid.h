@@ -119,6 +119,8 @@ public:
     Bubbles GetAllDropBubbles();
     // Whether a short stretch of a shot's path, in world positions, passes a resting piece.
     bool IsCollidingBubble(Vec3 startPos, Vec3 endPos) const;
+    // The same in the board's own frame.
+    bool IsCollidingOnBoard(Vec2 start, Vec2 end) const;
 
     // Named in the report when a fall goes wrong.
     int levelNumber = 0;

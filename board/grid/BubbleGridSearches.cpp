@@ -140,8 +140,10 @@ BubbleGrid::Bubbles BubbleGrid::GetAllDropBubbles() {
 
 bool BubbleGrid::IsCollidingBubble(Vec3 startPos, Vec3 endPos) const {
     const Affine toBoard = Owner().LocalToWorld().Inverse();
-    const Vec2 start = toBoard(Vec2(startPos));
-    const Vec2 end = toBoard(Vec2(endPos));
+    return IsCollidingOnBoard(toBoard(Vec2(startPos)), toBoard(Vec2(endPos)));
+}
+
+bool BubbleGrid::IsCollidingOnBoard(Vec2 start, Vec2 end) const {
     const Point nearest = layout.WorldToPuzzle({(start + end) * 0.5f, 0.0f});
     if (nearest.y > lineBound) return false;
 

@@ -7,6 +7,7 @@ namespace BubbleScore {
 
 constexpr int kMatchPoints = 10;
 constexpr int kDropPoints = 50;
+constexpr int kBonusPoints = 100;
 
 // When it pops, before the combo.
 constexpr int MatchScore(BubbleType type) {
@@ -16,6 +17,11 @@ constexpr int MatchScore(BubbleType type) {
 // When it falls.
 constexpr int DropScore(BubbleType type) {
     return type == BubbleType::Child ? 0 : kDropPoints;
+}
+
+// The unused moves of a cleared level, counted from 1.
+constexpr int BonusScore(int clearIndex) {
+    return clearIndex * kBonusPoints;
 }
 
 }  // namespace BubbleScore

@@ -21,10 +21,9 @@ class ShotTracer::Ray {
 public:
     Ray(const BoardContext& board, Vec2 origin, Vec2 direction, float stepLength)
         : board(board),
-          toWorld(board.grid.Owner().LocalToWorld()),
           wall(board.grid.Layout().HalfSpan()),
           openBelow(-board.grid.Layout().sizeY * (board.grid.GetHighY() + 1)),
-          position(toWorld.Inverse()(origin)),
+          position(board.grid.Owner().LocalToWorld().Inverse()(origin)),
           step(direction * stepLength) {}
 
     Vec2 Position() const { return position; }
@@ -38,7 +37,7 @@ public:
         if (end.y < openBelow) return false;
         if (board.rules.collidesByCell)
             return board.grid.Get(board.grid.Layout().WorldToPuzzle({(position + end) / 2.0f, 0})) != nullptr;
-        return board.grid.IsCollidingBubble({toWorld(position), 0}, {toWorld(end), 0});
+        return board.grid.IsCollidingOnBoard(position, end);
     }
 
     // A step that meets a wall ends there.
@@ -54,7 +53,6 @@ public:
 
 private:
     const BoardContext& board;
-    Affine toWorld;
     float wall;
     // Nothing can be hit below this height.
     float openBelow;

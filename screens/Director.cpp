@@ -17,6 +17,7 @@
 #include "framework/notifications/BRLNManager.h"
 #include "framework/pages/BRPageManager.h"
 #include "framework/pages/FadeTransition.h"
+#include "progression/achievements/AchievementProgress.h"
 #include "screens/LastClearedLevel.h"
 #include "screens/play/PlayPageParam.h"
 
@@ -92,6 +93,7 @@ void Director::Start() {
     RemoteConfigCustom::Init();
     AdsInit();
     AppState::PlayBGM("bgm");
+    AchievementProgress::AchievementMigration();
     if (lostLevels > 0) {
         BRPageManager::Change("LevelPage", kLastOpenedLevel);
         RestoreLevel(lostLevels, 0, false);

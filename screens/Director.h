@@ -32,6 +32,8 @@ public:
 
     // Gives three stars to every level up to `levelNumber` that is not cleared. Throws at a level that the
     // catalogue lacks.
+    static void MarkCleared(int levelNumber);
+    // The same with coins to make up for the loss, and a notice.
     static void RestoreLevel(int levelNumber, int coin, bool isShowPopup);
 
 private:

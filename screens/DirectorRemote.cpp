@@ -11,6 +11,8 @@
 #include "engine/services/Calendar.h"
 #include "framework/json/JsonHelper.h"
 #include "framework/native/NativeInterface.h"
+#include "progression/gifts/GiftLedger.h"
+#include "progression/gifts/GiftPopup.h"
 #include "screens/Director.h"
 #include "widgets/Dialog.h"
 
@@ -56,7 +58,7 @@ void Director::RestoreRemoteSync(const std::string& adid, int lastLevel) {
     });
 }
 
-void Director::RestoreLevel(int levelNumber, int coin, bool isShowPopup) {
+void Director::MarkCleared(int levelNumber) {
     for (int number = 1; number <= levelNumber; ++number) {
         LevelData* level = AppState::GetLevel(number);
         if (!level) throw std::runtime_error(fmt::format("there is no level {}", levelNumber));
@@ -64,6 +66,10 @@ void Director::RestoreLevel(int levelNumber, int coin, bool isShowPopup) {
         level->SetStarCount(LevelData::kMaxStars);
         if (number % kLevelsPerReward == 0) level->SetIsGainReward(true);
     }
+}
+
+void Director::RestoreLevel(int levelNumber, int coin, bool isShowPopup) {
+    MarkCleared(levelNumber);
     InventoryData::Gain(ItemId::kCoin, coin, "restore");
     AppState::SaveLevel();
     if (isShowPopup) ShowRestorePopup(levelNumber, coin);
@@ -83,13 +89,14 @@ void Director::GetGiftRemoteSync(const std::string& adid) {
              RecordsFor<GiftUserInfo>(adid, RemoteConfigCustom::GetGiftUserInfos())) {
             const std::optional<Date> dueDate = Date::Parse(gift.dueDate);
             if (!dueDate) throw std::runtime_error(fmt::format("\"{}\" is not a date", gift.dueDate));
-            if (Date::Today() <= *dueDate) ShowGifePopup(gift.items, gift.giftNumber);
+            if (Date::Today() <= *dueDate && !GiftLedger::HasReceived(gift.giftNumber))
+                ShowGifePopup(gift.items, gift.giftNumber);
         }
     });
 }
 
 void Director::ShowGifePopup(std::vector<ItemInfo> items, std::string giftNumber) {
-    Dialog::Open("GiftPopup", std::pair{std::move(items), std::move(giftNumber)});
+    Dialog::Open("GiftPopup", GiftPopupParam{std::move(items), std::move(giftNumber)});
 }
 
 void Director::GetAdsRemoteSync() {

@@ -6,6 +6,7 @@
 #include "framework/effects/AnimateShine.h"
 #include "framework/pages/BRPageManager.h"
 #include "framework/popups/BRPopupManager.h"
+#include "progression/Progression.h"
 #include "screens/Director.h"
 #include "screens/dialogs/Dialogs.h"
 #include "screens/play/PlayPage.h"
@@ -28,6 +29,7 @@ void AddPages(Object& scene, const GameOptions& options) {
 void AddPopups(Object& scene) {
     Object& manager = scene.AddChild("Popups").Add<Brindle::BRPopupManager>().Owner();
     AddDialogs(manager);
+    Progression::AddToScene(scene, manager);
 }
 
 // What the player sees between asking to go on and an interstitial opening.

@@ -9,6 +9,7 @@
 
 #include "tools/driver/Driver.h"
 #include "tools/driver/Monkey.h"
+#include "tools/driver/Player.h"
 
 namespace {
 
@@ -71,6 +72,10 @@ constexpr Command kCommands[] = {
     {"move", "X Y", [](const Call& call) { call.driver.Move(call.Point()); }},
     {"release", "", [](const Call& call) { call.driver.Release(); }},
     {"back", "", [](const Call& call) { call.driver.Back(); }},
+    {"open", "LEVEL", [](const Call& call) { Player(call.driver).Open(call.Number<int>()); }},
+    {"dismiss", "", [](const Call& call) { Player(call.driver).Dismiss(); }},
+    {"shoot", "DEGREES", [](const Call& call) { Player(call.driver).Shoot(call.Number<float>()); }},
+    {"autoplay", "", [](const Call& call) { Player(call.driver).Autoplay(); }},
     {"monkey", "FRAMES", [](const Call& call) { Monkey(call.driver).Play(call.Amount<int>()); }},
     {"clock", "HOURS", MoveClock},
     {"background", "", [](const Call& call) { call.driver.GetWorld().SetPaused(true); }},

@@ -10,6 +10,7 @@
 #include "data/analytics/FlurryHelper.h"
 #include "engine/core/Object.h"
 #include "engine/input/Input.h"
+#include "screens/Director.h"
 #include "tools/driver/Commands.h"
 #include "tools/driver/GameState.h"
 #include "tools/driver/View.h"
@@ -47,11 +48,14 @@ void Driver::Start() {
         return;
     }
     WireGame(GetWorld(), {.waitsForFetch = true, .beforeScene = [this] { Prepare(); }});
+    // Asking for the page before the main scene is there would make a second page manager.
+    while (GetWorld().Root().GetAllBelow<Director>().empty()) Step();
     WaitUntil("the first page", GameState::HasEnteredPage);
 }
 
 void Driver::Prepare() {
     World& world = GetWorld();
+    std::exchange(options.headStart, {}).Apply();
     ads = &ScriptedAds::Install(world, options.ads);
     world.Provide<AnalyticsSink>(std::make_shared<EventRecorder>(World::Service<AnalyticsSink>(), events));
     if (!options.remoteUrl.empty()) AppConfig::Get().remoteConfigUrl = options.remoteUrl;
@@ -93,6 +97,7 @@ nlohmann::json Driver::State() {
 
 void Driver::Step() {
     World& world = GetWorld();
+    if (!world.Failure().empty()) throw DriverError(world.Failure());
     if (world.IsPaused() || world.IsQuitRequested()) {
         if (++idleFrames % Headless::kFramesPerSecond == 0) ++host.GetDevice().start.seconds;
         return;

@@ -12,11 +12,14 @@
 #include "platform/headless/Headless.h"
 #include "platform/services/ScriptedAds.h"
 #include "tools/driver/EventRecorder.h"
+#include "tools/driver/HeadStart.h"
 
 struct DriverOptions {
     HeadlessOptions host;
     std::string remoteUrl;
     ScriptedAds::Ending ads = ScriptedAds::Ending::None;
+    // For the first start only.
+    HeadStart headStart;
     // Builds a scene that is driven in place of the game.
     std::function<void()> scene;
 };

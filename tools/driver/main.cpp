@@ -40,6 +40,14 @@ int main(int argc, char** argv) {
         AddParsed(app, "--ads", options.ads, ScriptedAds::ParseEnding,
                   "How every ad ends; none never loads one")
             ->type_name("complete|skip|fail|none");
+        const auto count = CLI::Range(0, std::numeric_limits<int>::max()).description("");
+        app.add_option("--cleared", options.headStart.cleared,
+                       "Start with levels 1 to N cleared, their boosters unlocked and consent given")
+            ->type_name("N")
+            ->check(count);
+        app.add_option("--coins", options.headStart.coins, "Start with that balance")
+            ->type_name("N")
+            ->check(count);
         CLI11_PARSE(app, argc, argv);
 
         Driver(options).Run(std::cin, std::cout);

@@ -14,19 +14,17 @@
 namespace {
 
 constexpr int kOfferAfterLevel = 20;
-constexpr int kOfferBelowCoins = 200;
 constexpr int kCountdown = 5;
 // How long it stays locked when the network never reports back.
 constexpr float kPatience = 5;
 
 }  // namespace
 
-bool RewardedInterstitialPopup::Offer(CloseCallback closeCallback) {
+bool RewardedInterstitialPopup::Offer(int belowCoins) {
     const LevelData* gate = AppState::GetLevel(kOfferAfterLevel);
     return World::GetDevice().GetReachability() != Reachability::None && !InventoryData::IsAdsFree() &&
            gate && gate->IsCleared() && AppState::Get().rewardedInterstitialCount <= 0 &&
-           InventoryData::GetItemCount(ItemId::kCoin) < kOfferBelowCoins &&
-           Open("RewardedInterstitialPopup", {}, std::move(closeCallback));
+           InventoryData::GetItemCount(ItemId::kCoin) < belowCoins && Open("RewardedInterstitialPopup");
 }
 
 void RewardedInterstitialPopup::OnWillEnter(const std::any&) {

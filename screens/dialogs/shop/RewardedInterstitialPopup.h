@@ -8,10 +8,11 @@
 class RewardedInterstitialPopup : public Dialog {
 public:
     static constexpr int kRewardCoins = 100;
+    static constexpr int kOfferBelowCoins = 200;
 
     // Opens it if the player is online, sees ads, has cleared the first package, is short of coins and has
     // not had these yet. False when it has not opened.
-    static bool Offer(CloseCallback closeCallback = {});
+    static bool Offer(int belowCoins = kOfferBelowCoins);
 
     void OnWillEnter(const std::any& param) override;
     void OnWillLeave() override;

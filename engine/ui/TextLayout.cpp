@@ -22,6 +22,9 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestWrappedShare = 0.2f;
 // Keeps rounding from breaking or shrinking a text whose box was made to its own measure.
 constexpr float kSlack = 1.0001f;
+// An outline fills the gaps of a text, so they are widened by these many times its thickness.
+constexpr float kOutlinedLetterRoom = 0.35f;
+constexpr float kOutlinedWordRoom = 1.75f;
 
 // "#rrggbb", "#rrggbbaa" or a name.
 std::optional<Color> ParseColor(std::string_view text) {
@@ -93,15 +96,14 @@ public:
         std::size_t end;
     };
 
-    // Blanks are widened by `extraBlank`, as outlines would otherwise run the words together.
-    Paragraph(std::string_view text, Graphics& font, float extraBlank)
+    Paragraph(std::string_view text, Graphics& font, float outline)
         : characters(Decode(text)), metrics(font.Metrics()) {
         offsets.push_back(0);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             const char32_t code = characters[i].code;
             const char32_t next = EndsLine(i + 1) ? 0 : characters[i + 1].code;
             const float advance = EndsLine(i) ? 0 : font.Advance(code, next);
-            offsets.push_back(offsets.back() + advance + (code == U' ' ? extraBlank : 0));
+            offsets.push_back(offsets.back() + advance + outline * RoomAfter(i));
         }
     }
 
@@ -112,7 +114,7 @@ public:
         std::size_t wordBegin = 0;
         std::size_t lastWordEnd = 0;
         for (std::size_t i = 0; i <= characters.size(); ++i) {
-            if (!EndsLine(i) && characters[i].code != U' ') continue;
+            if (!EndsWord(i)) continue;
             if (i > wordBegin) {
                 if (lastWordEnd > begin && Width({begin, i}) > limit) {
                     lines.push_back({begin, lastWordEnd});
@@ -151,6 +153,11 @@ public:
 
 private:
     bool EndsLine(std::size_t i) const { return i == characters.size() || characters[i].code == U'\n'; }
+    bool EndsWord(std::size_t i) const { return EndsLine(i) || characters[i].code == U' '; }
+    float RoomAfter(std::size_t i) const {
+        if (characters[i].code == U' ') return kOutlinedWordRoom;
+        return EndsWord(i) || EndsWord(i + 1) ? 0 : kOutlinedLetterRoom;
+    }
     float Width(Line line) const { return offsets[line.end] - offsets[line.begin]; }
     float BaselineSpan() const { return static_cast<float>(lines.size() - 1) * metrics.lineHeight; }
 

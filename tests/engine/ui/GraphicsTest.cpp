@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/TextLayout.h"
 #include "tests/support/UiWorld.h"
 
@@ -47,12 +48,25 @@ TEST(TextLayout, BreaksAndShrinksToFit) {
 TEST(TextLayout, AlignsInsideTheOutlineAndCentresTheCapitals) {
     FakeGraphics font;
     for (const auto& [align, x] :
-         {std::pair{TextAlign::Left, -48}, {TextAlign::Center, -10}, {TextAlign::Right, 28}}) {
+         {std::pair{TextAlign::Left, -48}, {TextAlign::Center, -5}, {TextAlign::Right, 38}}) {
         const Vec2 pen =
-            LayOutText("ab", {.size = 20, .outline = 2, .align = align}, {100, 50}, font).characters[0].pen;
+            LayOutText("a", {.size = 20, .outline = 2, .align = align}, {100, 50}, font).characters[0].pen;
         EXPECT_NEAR(pen.x, x, 0.001f);
         EXPECT_NEAR(pen.y, -7, 0.001f);
     }
+}
+
+TEST(TextLayout, AnOutlineSetsWordsFurtherApartThanLettersAndLeavesWrappedLinesCentred) {
+    FakeGraphics font;
+    const auto text = LayOutText("ab c", {.size = 20, .outline = 2}, {}, font).characters;
+    const float betweenLetters = text[1].pen.x - text[0].pen.x - 10;
+    const float betweenWords = text[2].pen.x - text[1].pen.x - 20;
+    EXPECT_GT(betweenLetters, 0.1f);
+    EXPECT_GT(betweenWords, 2 * betweenLetters);
+
+    const auto wrapped =
+        LayOutText("ab ab", {.size = 20, .outline = 2, .wrap = true}, {30, 0}, font).characters;
+    EXPECT_NEAR(wrapped[0].pen.x, wrapped[2].pen.x, 0.001f);
 }
 
 TEST(TextLayout, ReadsColourTagsAndUtf8AndShowsWhatIsMalformed) {
@@ -105,6 +119,17 @@ TEST(Label, AScaleAnimationAsksForFewGlyphSizesAndRestsOnTheExactOne) {
         world->Draw(list);
     }
     EXPECT_LE(font->sizes.size(), 5u);
+}
+
+TEST(Slider, ItsFillGlidesToAValueAndStopsAtFull) {
+    UiWorld world;
+    Slider& slider = Slider::Create(world.canvas, "track", "fill", {}, {200, 40}, {5, 5});
+    EXPECT_EQ(slider.Fill().GetRect().Size(), Vec2(190, 30));
+    slider.ValueTo(2, 1).SetEase(Ease::Linear);
+    world.Wait(0.25f);
+    EXPECT_NEAR(slider.Fill().fillAmount, 0.5f, 0.001f);
+    world.Wait(1);
+    EXPECT_EQ(slider.Fill().fillAmount, 1);
 }
 
 TEST(Image, AFillCoversItsShareFromTheRightSide) {

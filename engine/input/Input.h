@@ -37,7 +37,7 @@ public:
     static Input& Get();
 
     Vec2 Pointer() const { return pointer; }
-    // Notches turned in this frame; y is positive away from the user.
+    // Notches turned in this frame; y is positive away from the user, and x to the left.
     Vec2 Wheel() const { return wheel; }
     // Held includes the frame of the press, and not that of the release.
     bool IsHeld(MouseButton button = MouseButton::Left) const { return held[Index(button)]; }

@@ -95,7 +95,7 @@ void BRHorizontalScrollRectSnap::OnEndDrag(const PointerEvent& event) {
 
 void BRHorizontalScrollRectSnap::OnScroll(const PointerEvent& event) {
     if (!SR() || SR()->IsDragging()) return;
-    wheelTurn += event.wheel.x - event.wheel.y;
+    wheelTurn -= event.wheel.x + event.wheel.y;
     if (std::abs(wheelTurn) >= 1) Turn(std::exchange(wheelTurn, 0.0f) < 0 ? -1 : 1, false);
 }
 

@@ -114,7 +114,7 @@ void Window::Handle(const SDL_Event& event, World& world) {
             if (const auto button = ToMouseButton(event.button.button))
                 input.FeedButton(*button, event.button.state == SDL_PRESSED);
             break;
-        case SDL_MOUSEWHEEL: input.FeedWheel({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_MOUSEWHEEL: input.FeedWheel({-event.wheel.preciseX, event.wheel.preciseY}); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (const auto key = ToKey(event.key.keysym.sym); key && !event.key.repeat)

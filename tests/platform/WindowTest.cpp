@@ -15,11 +15,13 @@ class Witness : public Component {
 public:
     std::vector<std::string> heard;
     Vec2 pressedAt{0};
+    Vec2 wheel{0};
     std::function<void()> onRelease;
 
 private:
     void Update() override {
         const Input& input = Input::Get();
+        wheel += input.Wheel();
         if (input.WasPressed(Key::Escape)) heard.push_back("back");
         if (input.WasPressed(MouseButton::Right)) pressedAt = input.Pointer();
         if (input.WasReleased(MouseButton::Right)) onRelease();
@@ -61,6 +63,19 @@ TEST_F(DesktopWindow, InputAllowsForTheBarsAndSigtermPausesThenQuits) {
     EXPECT_EQ(World::GetScreen().size, Vec2(100, 200));
     EXPECT_EQ(witness.pressedAt, Vec2(10.5f, 179.5f));
     EXPECT_THAT(witness.heard, ElementsAre("back", "pause", "quit"));
+}
+
+TEST_F(DesktopWindow, TheWheelAndTypedTextComeThrough) {
+    std::string typed;
+    desktop.GetWindow().onText.Add([&](const std::string& text) { typed += text; });
+    Push({.text = {.type = SDL_TEXTINPUT, .text = "é"}});
+    const SDL_Event rightAndAway{.wheel = {.type = SDL_MOUSEWHEEL, .preciseX = 0.25f, .preciseY = 1}};
+    Push(rightAndAway);
+    Push(rightAndAway);
+    witness.onRelease = [] { World::Current().RequestQuit(); };
+    desktop.Run();
+    EXPECT_EQ(witness.wheel, Vec2(-0.5f, 2));
+    EXPECT_EQ(typed, "é");
 }
 
 TEST_F(DesktopWindow, TheGamesFailureComesOutAfterItHasQuit) {

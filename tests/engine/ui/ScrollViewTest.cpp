@@ -105,6 +105,37 @@ TEST_F(ScrollViewTest, AScrollbarMovesItAndTakesRoomOnlyWhileThereIsSomethingToS
     EXPECT_EQ(view.ViewRect().Size(), Vec2(400, 500));
 }
 
+TEST_F(ScrollViewTest, OneScrollbarCanMakeTheOtherNecessaryAndTheyLeaveTheCornerFree) {
+    view.horizontal = true;
+    view.content->SetAnchor(Anchor::kTopLeft).SetPivot(Anchor::kTopLeft).SetSizeDelta({760, 490});
+    for (const Axis axis : kAxes) {
+        view.SetScrollbar(axis, &Scrollbar::Create(view.Owner(), axis, 20, "track", "handle"));
+        view.barSettings[axis].visibility = ScrollbarVisibility::AutoHideAndExpandViewport;
+    }
+    world.Frames();
+    const Scrollbar& across = *view.GetScrollbar(kHorizontal);
+    const Scrollbar& down = *view.GetScrollbar(kVertical);
+    const Vec2 corner = UiWorld::kCenter + Vec2(180, -230);
+    EXPECT_EQ(view.ViewRect().Size(), Vec2(380, 480));
+    EXPECT_EQ(across.GetRect().ScreenBounds().max, corner);
+    EXPECT_EQ(down.GetRect().ScreenBounds().min, corner);
+    EXPECT_FLOAT_EQ(across.Size(), 0.5f);
+
+    const Vec2 onHandle = corner + Vec2(-300, -10);
+    world.Press(onHandle);
+    world.Move(onHandle + Vec2(95, 0));
+    world.Release();
+    EXPECT_NEAR(view.content->AnchoredPosition().x, -190, 0.01f);
+    EXPECT_EQ(Scrolled(), 0);
+    world.Wheel(0, -1);
+    EXPECT_NEAR(across.Value(), 250.0f / 380, 0.001f);
+
+    view.content->SetSizeDelta({760, 470});
+    world.Frames();
+    EXPECT_FALSE(down.Owner().IsActiveSelf());
+    EXPECT_EQ(across.GetRect().Size().x, 400);
+}
+
 TEST(ListView, ShowsTheRowsInSightWithReusedCellsAndReloadsAtItsStart) {
     struct Source : ListDataSource {
         int GetNumberOfCells(ListView&) override { return count; }

@@ -84,7 +84,10 @@ TEST(Pager, TheWheelAndCallsGlideByHalvesAndABadIndexChangesNothing) {
     pager.snap.Move(4, true);
     EXPECT_THAT(pager.world.TakeErrors(), ElementsAre(testing::HasSubstr("no page 4")));
     EXPECT_EQ(pager.X(), -1000);
+    pager.world.Wheel(0, 0.5f);
     EXPECT_THAT(announced, ElementsAre(1, 2));
+    pager.world.Wheel(0, 0.5f);
+    EXPECT_THAT(announced, ElementsAre(1, 2, 1)) << "two halves of a notch to the left turn back";
 }
 
 TEST(Pager, ContentPulledPastTheFirstPageStillGetsToAnotherInGoodTime) {

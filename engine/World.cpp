@@ -4,6 +4,7 @@
 
 #include "engine/core/DispatchQueue.h"
 #include "engine/core/Log.h"
+#include "engine/core/RealTime.h"
 #include "engine/core/Scene.h"
 #include "engine/draw/Painter.h"
 #include "engine/input/Pointer.h"
@@ -47,6 +48,7 @@ Object& World::Root() const {
 void World::Step(float seconds, DrawList* picture) {
     deltaTime = std::clamp(seconds, 0.0f, kLongestFrame);
     time += deltaTime;
+    Local<RealTime>().seconds += std::max(seconds, 0.0f);
     ++frame;
 
     Input::Get().BeginFrame();

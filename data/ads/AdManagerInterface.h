@@ -5,7 +5,7 @@
 #include "data/ads/AdCallbacks.h"
 
 // The game's way to the two ad networks. Every callback runs on the main thread: at once when there is
-// nothing to show, otherwise on a later frame. Times are the world's.
+// nothing to show, otherwise on a later frame. Times are real time.
 class AdManagerInterface {
 public:
     // The coins that a watched video is worth in the continue dialog.

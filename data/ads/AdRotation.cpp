@@ -5,8 +5,8 @@
 #include "engine/core/Random.h"
 
 void AdRotation::Rebuild(AdRate weights) {
-    turns.assign(std::max(weights.admob, 0), AdTurn::Admob);
-    turns.insert(turns.end(), std::max(weights.unity, 0), AdTurn::Unity);
+    turns.assign(std::max(weights.admob, 0), AdTurn::Mediated);
+    turns.insert(turns.end(), std::max(weights.unity, 0), AdTurn::Video);
     for (AdTurn& turn : turns)
         std::swap(turn, turns[Random::Game().Range(0, static_cast<int>(turns.size()))]);
 }

@@ -5,7 +5,7 @@
 
 #include "data/remote/RemoteRecords.h"
 
-enum class AdTurn { Admob, Unity };
+enum class AdTurn { Mediated, Video };
 
 // The shuffled order in which the two networks take turns, each as often as its weight.
 class AdRotation {

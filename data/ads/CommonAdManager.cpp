@@ -4,6 +4,7 @@
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
 #include "engine/World.h"
+#include "engine/core/RealTime.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ void CommonAdManager::Init() {
     isFirst = false;
     interstitialRotation.Rebuild(interstitialRate);
     const bool isDebugBuild = World::Current().Setup().isDevelopmentBuild;
-    if (auto* network = World::Service<MediatedAdNetwork>()) StartAdmob(*network, isDebugBuild);
-    if (auto* network = World::Service<VideoAdNetwork>()) StartUnity(*network, isDebugBuild);
+    if (auto* network = World::Service<MediatedAdNetwork>()) StartMediatedNetwork(*network, isDebugBuild);
+    if (auto* network = World::Service<VideoAdNetwork>()) StartVideoNetwork(*network, isDebugBuild);
 }
 
-void CommonAdManager::StartAdmob(MediatedAdNetwork& network, bool isDebugBuild) {
+void CommonAdManager::StartMediatedNetwork(MediatedAdNetwork& network, bool isDebugBuild) {
     const AppConfig::Ads& units = AppConfig::Get().ads;
     network.SetConsent({.optInVersion = "1.0.0", .hasUserConsent = true, .isNonBehavioural = true});
     admobBanner.emplace(network, units.banner.Id(isDebugBuild));
@@ -48,7 +49,7 @@ void CommonAdManager::StartAdmob(MediatedAdNetwork& network, bool isDebugBuild) 
     });
 }
 
-void CommonAdManager::StartUnity(VideoAdNetwork& network, bool isDebugBuild) {
+void CommonAdManager::StartVideoNetwork(VideoAdNetwork& network, bool isDebugBuild) {
     unityVideo.emplace(network, VideoAdNetwork::kVideoPlacement);
     unityRewardedVideo.emplace(network, VideoAdNetwork::kRewardedPlacement);
     network.Initialize(AppConfig::Get().ads.gameId, isDebugBuild, gate.Wrap([this](bool hasStarted) {
@@ -73,7 +74,7 @@ void CommonAdManager::SetInterstitialRate(AdRate rate) {
 }
 
 void CommonAdManager::ShowInterstitialAd(AdCloseCallback closeCallback) {
-    const double now = World::Time();
+    const double now = RealTime::Now();
     if ((!unityVideo && !admobInterstitial) || skipTime > now) return CallOnce(closeCallback);
     if (admobBanner && !admobBanner->IsLoaded()) admobBanner->Show();
     LoadUnlessReady(unityVideo);
@@ -83,14 +84,14 @@ void CommonAdManager::ShowInterstitialAd(AdCloseCallback closeCallback) {
     const std::optional<AdTurn> turn = TakeInterstitialTurn();
     if (!turn) return CallOnce(closeCallback);
     AppState::ShowLoadingAd(true);
-    if (turn == AdTurn::Admob) {
+    if (turn == AdTurn::Mediated) {
         admobInterstitial->Show({}, [this, closeCallback]() mutable {
-            if (!admobInterstitial->HasFailed()) lastInterstitialTime = World::Time();
+            if (!admobInterstitial->HasFailed()) lastInterstitialTime = RealTime::Now();
             CallOnce(closeCallback);
         });
     } else {
         unityVideo->Show([this, closeCallback](ShowCompletionState) mutable {
-            lastInterstitialTime = World::Time();
+            lastInterstitialTime = RealTime::Now();
             CallOnce(closeCallback);
         });
     }
@@ -100,18 +101,18 @@ std::optional<AdTurn> CommonAdManager::TakeInterstitialTurn() {
     const std::optional<AdTurn> turn = interstitialRotation.Current();
     if (turn) interstitialRotation.Advance();
     const bool isPastFirstLevels = LevelData{.levelNumber = kVideoUnlockLevel}.IsCleared();
-    if (turn == AdTurn::Unity && isPastFirstLevels && IsReady(unityVideo)) return AdTurn::Unity;
-    if (IsReady(admobInterstitial)) return AdTurn::Admob;
-    if (turn == AdTurn::Admob && IsReady(unityVideo)) return AdTurn::Unity;
+    if (turn == AdTurn::Video && isPastFirstLevels && IsReady(unityVideo)) return AdTurn::Video;
+    if (IsReady(admobInterstitial)) return AdTurn::Mediated;
+    if (turn == AdTurn::Mediated && IsReady(unityVideo)) return AdTurn::Video;
     return std::nullopt;
 }
 
 void CommonAdManager::SkipInterstitial(float seconds) {
-    skipTime = World::Time() + seconds;
+    skipTime = RealTime::Now() + seconds;
 }
 
 void CommonAdManager::SetLastInterstitialTime() {
-    lastInterstitialTime = World::Time();
+    lastInterstitialTime = RealTime::Now();
     if (admobInterstitial) admobInterstitial->LoadAd();
 }
 
@@ -139,13 +140,13 @@ bool CommonAdManager::IsLoadedRewardedVideoAd() {
 bool CommonAdManager::IsUnityRewardedVideoAd() {
     const std::optional<AdTurn> turn = rewardedRotation.Current();
     if (!turn) return true;
-    if (turn == AdTurn::Unity) return IsReady(unityRewardedVideo);
+    if (turn == AdTurn::Video) return IsReady(unityRewardedVideo);
     LoadUnlessReady(admobRewardedVideo);
     return !IsReady(admobRewardedVideo);
 }
 
 void CommonAdManager::ShowRewardedVideoAd(AdResultCallback callback) {
-    rewardedRuntime = World::Time();
+    rewardedRuntime = RealTime::Now();
     rewardedRotation.Advance();
     if (!unityRewardedVideo) return CallOnce(callback, ShowCompletionState::UNKNOWN);
     unityRewardedVideo->Show(std::move(callback));
@@ -162,9 +163,9 @@ void CommonAdManager::ShowRewardedInterstitialAd(AdResultCallback callback, AdCl
     ShowRewarded(admobRewardedInterstitial, std::move(callback), std::move(closeCallback));
 }
 
-void CommonAdManager::ShowRewarded(std::optional<AdmobAd>& ad, AdResultCallback callback,
+void CommonAdManager::ShowRewarded(std::optional<MediatedAd>& ad, AdResultCallback callback,
                                    AdCloseCallback closeCallback) {
-    rewardedRuntime = World::Time();
+    rewardedRuntime = RealTime::Now();
     if (!ad) return CallOnce(closeCallback);
     ad->Show(std::move(callback), std::move(closeCallback));
 }
@@ -176,9 +177,9 @@ void CommonAdManager::DestroyRewardedInterstitialAd() {
 }
 
 void CommonAdManager::TrackVideoAd(ShowCompletionState state) {
-    if (state == ShowCompletionState::COMPLETED) lastInterstitialTime = World::Time();
+    if (state == ShowCompletionState::COMPLETED) lastInterstitialTime = RealTime::Now();
 }
 
 float CommonAdManager::GetRewardedRunTime() const {
-    return static_cast<float>(World::Time() - rewardedRuntime);
+    return static_cast<float>(RealTime::Now() - rewardedRuntime);
 }

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "data/ads/AdRotation.h"
-#include "data/ads/AdmobAd.h"
 #include "data/ads/AdmobBanner.h"
+#include "data/ads/MediatedAd.h"
 #include "data/ads/UnityVideo.h"
 
 // The state behind AdManagerInterface, which describes the operations: the wrappers of both networks, whose
@@ -38,19 +38,20 @@ public:
     float GetRewardedRunTime() const;
 
 private:
-    void StartAdmob(MediatedAdNetwork& network, bool isDebugBuild);
-    void StartUnity(VideoAdNetwork& network, bool isDebugBuild);
+    void StartMediatedNetwork(MediatedAdNetwork& network, bool isDebugBuild);
+    void StartVideoNetwork(VideoAdNetwork& network, bool isDebugBuild);
     void LoadUnityAds();
     // The network that serves the next interstitial, if one can.
     std::optional<AdTurn> TakeInterstitialTurn();
-    void ShowRewarded(std::optional<AdmobAd>& ad, AdResultCallback callback, AdCloseCallback closeCallback);
+    void ShowRewarded(std::optional<MediatedAd>& ad, AdResultCallback callback,
+                      AdCloseCallback closeCallback);
 
     std::optional<AdmobBanner> admobBanner;
-    std::optional<AdmobAd> admobInterstitial;
-    std::optional<AdmobAd> admobRewardedVideo;
-    std::optional<AdmobAd> admobRewardedInterstitial;
+    std::optional<AdmobInterstitial> admobInterstitial;
+    std::optional<AdmobRewardedVideo> admobRewardedVideo;
+    std::optional<AdmobRewardedInterstitial> admobRewardedInterstitial;
     std::optional<UnityVideo> unityVideo;
-    std::optional<UnityVideo> unityRewardedVideo;
+    std::optional<UnityRewardedVideo> unityRewardedVideo;
 
     AdRate interstitialRate = kDefaultRate;
     AdRotation interstitialRotation;

@@ -29,3 +29,5 @@ private:
     AdResultCallback completeCallback;
     MainThreadGate gate;
 };
+
+using UnityRewardedVideo = UnityVideo;

@@ -88,6 +88,11 @@ TEST_F(Ads, InterstitialsArePaced) {
     ads.mediatedEnding = Fail;
     EXPECT_EQ(InterstitialAfter(2), "interstitial");
     EXPECT_EQ(InterstitialAfter(0), "interstitial") << "a failed show does not count";
+
+    ads.mediatedEnding = Complete;
+    EXPECT_EQ(InterstitialAfter(0), "interstitial");
+    world->Step(46);
+    EXPECT_EQ(InterstitialAfter(0), "interstitial") << "time counts while the window is minimised";
 }
 
 TEST_F(Ads, TheSecondNetworksTurnWaitsForLevel20ButItStandsIn) {

@@ -9,10 +9,10 @@
 
 // One full-screen format of the first network: interstitial, rewarded video or rewarded interstitial. It
 // holds the next ad, shows it, and asks for a new one afterwards, since each can be shown only once.
-class AdmobAd {
+class MediatedAd {
 public:
     // Requests the first ad.
-    AdmobAd(MediatedAdNetwork& network, AdFormat format, std::string unitId);
+    MediatedAd(MediatedAdNetwork& network, AdFormat format, std::string unitId);
 
     bool IsLoaded() const { return held && held->CanShow(); }
     // Discards the held ad and requests another, unless a request is under way.
@@ -39,3 +39,7 @@ private:
     MainThreadGate loadGate;
     MainThreadGate showGate;
 };
+
+using AdmobInterstitial = MediatedAd;
+using AdmobRewardedVideo = MediatedAd;
+using AdmobRewardedInterstitial = MediatedAd;

@@ -1,11 +1,11 @@
-#include "data/ads/AdmobAd.h"
+#include "data/ads/MediatedAd.h"
 
-AdmobAd::AdmobAd(MediatedAdNetwork& network, AdFormat format, std::string unitId)
+MediatedAd::MediatedAd(MediatedAdNetwork& network, AdFormat format, std::string unitId)
     : network(network), format(format), unitId(std::move(unitId)) {
     LoadAd();
 }
 
-void AdmobAd::LoadAd() {
+void MediatedAd::LoadAd() {
     held.reset();
     if (std::exchange(isLoading, true)) return;
     network.Load(format, unitId, loadGate.Wrap([this](std::shared_ptr<FullScreenAd> ad) {
@@ -14,7 +14,7 @@ void AdmobAd::LoadAd() {
     }));
 }
 
-void AdmobAd::Show(AdResultCallback earned, AdCloseCallback closed) {
+void MediatedAd::Show(AdResultCallback earned, AdCloseCallback closed) {
     if (showing || !IsLoaded()) return CallOnce(closed);
     earnedCallback = std::move(earned);
     closedCallback = std::move(closed);
@@ -22,7 +22,7 @@ void AdmobAd::Show(AdResultCallback earned, AdCloseCallback closed) {
     showing->Show(showGate.Wrap([this](FullScreenAd::Event event) { OnShowEvent(event); }));
 }
 
-void AdmobAd::DisconnectCallback() {
+void MediatedAd::DisconnectCallback() {
     showGate.Reset();
     showing.reset();
     earnedCallback = nullptr;
@@ -30,7 +30,7 @@ void AdmobAd::DisconnectCallback() {
 }
 
 // The callbacks come last, because one may stop the ads and so destroy this wrapper.
-void AdmobAd::OnShowEvent(FullScreenAd::Event event) {
+void MediatedAd::OnShowEvent(FullScreenAd::Event event) {
     if (event == FullScreenAd::Event::EarnedReward)
         return CallOnce(earnedCallback, ShowCompletionState::COMPLETED);
     hasFailed = event == FullScreenAd::Event::FailedToShow;

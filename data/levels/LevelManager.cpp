@@ -29,7 +29,7 @@ void LevelManager::ReadTutorialLevels() {
     for (std::size_t i = 0; i < tutorialLevels.size(); ++i) {
         LevelData& level = tutorialLevels[i];
         // An empty record only holds a place, since the demos find their boards by position.
-        const std::optional<std::string> levelFault = level.HasBoard() ? FindLevelFault(level) : std::nullopt;
+        const std::optional<std::string> levelFault = level.HasBoard() ? FindDemoFault(level) : std::nullopt;
         if (!levelFault) continue;
         file.Refuse(fmt::format("the level at position {} is refused: {}", i, *levelFault));
         level.bubbles.clear();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <numeric>
 #include <set>
 
 #include "data/levels/BigBlocks.h"
@@ -97,4 +98,11 @@ std::optional<std::string> FindLevelFault(const LevelData& level) {
         cell = bubble.t;
     }
     return FindBlockFault(level.bubbles, cells);
+}
+
+std::optional<std::string> FindDemoFault(LevelData level) {
+    std::vector<int>& colors = level.boardCondition.color;
+    colors.resize(kColorCount);
+    std::iota(colors.begin(), colors.end(), 0);
+    return FindLevelFault(level);
 }

@@ -84,6 +84,17 @@ TEST(Catalogue, NumbersLevelsByPositionAndReadsBoardsOnDemand) {
     EXPECT_EQ(AppState::LoadLevel(61), nullptr);
 }
 
+TEST(Catalogue, ADemoBoardNeedsNoColourListAndABadOneKeepsItsPlace) {
+    PlayerWorld world;
+    const LevelData offTheGrid{.bubbles = {{-1, 0}}};
+    const LevelData twoColored{.bubbles = {{0, 0, 0, Duo}}};
+    world.WriteLevels("tutorial_package", {offTheGrid, twoColored});
+    EXPECT_FALSE(LevelManager::TutorialLevels()[0].HasBoard());
+    EXPECT_TRUE(LevelManager::TutorialLevels()[1].HasBoard());
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("tutorial_package"), HasSubstr("position 0"))));
+}
+
 TEST(Catalogue, TheStoredDataSetPicksTheFirstPackage) {
     for (const auto& [stored, moves] : {std::pair("B", 5), {"A", 60}, {"", 60}}) {
         PlayerWorld world;

@@ -35,17 +35,22 @@ int Read(Counter counter) {
     return Preferences::GetInt(LegacyKey(counter));
 }
 
-void Add(Counter counter, std::int64_t amount) {
+int SaturatedSum(int count, std::int64_t amount) {
     using Limits = std::numeric_limits<int>;
-    const auto total =
-        static_cast<int>(std::clamp<std::int64_t>(Read(counter) + amount, Limits::min(), Limits::max()));
-    if (AppState::UsesSaveFiles()) {
-        DataManager& manager = *AppState::Get().dataManager;
-        manager.inventoryFile.Change().*counter = total;
-        manager.SaveInventory();
-    } else {
-        Preferences::SetInt(LegacyKey(counter), total);
+    return static_cast<int>(std::clamp<std::int64_t>(count + amount, Limits::min(), Limits::max()));
+}
+
+// The preferences have room for any id; the inventory file only for those that it has a counter for.
+void Add(std::string_view itemId, int amount) {
+    if (!AppState::UsesSaveFiles()) {
+        const std::string key = LegacyItemKey(itemId);
+        Preferences::SetInt(key, SaturatedSum(Preferences::GetInt(key), amount));
         Preferences::Save();
+    } else if (const Counter counter = CounterOf(itemId)) {
+        DataManager& manager = *AppState::Get().dataManager;
+        int& count = manager.inventoryFile.Change().*counter;
+        count = SaturatedSum(count, amount);
+        manager.SaveInventory();
     }
 }
 
@@ -78,14 +83,14 @@ void InventoryData::Gain(std::string_view itemId, int count, std::string_view fr
     } else if (from == "Store" || from.find("ItemStore") != from.npos) {
         OnWeeklyQuestProgress()(kBuyAtStoreQuest, 1);
     }
-    Add(counter, count);
+    Add(itemId, count);
     Announce("Gain", std::string(itemId), count, std::string(from));
 }
 
 void InventoryData::Use(std::string_view itemId, int count, std::string_view from) {
     if (count <= 0) return;
     if (std::ranges::count(ItemId::kBoosters, itemId) > 0) OnWeeklyQuestProgress()(kUseItemsQuest, count);
-    if (const Counter counter = CounterOf(itemId)) Add(counter, -count);
+    Add(itemId, -count);
     Announce("Use", std::string(itemId), count, std::string(from));
 }
 

@@ -11,8 +11,12 @@ std::string LegacyKey(T UserDataRoot::*field) {
     return "U" + std::string(KeyOf(field));
 }
 
+inline std::string LegacyItemKey(std::string_view itemId) {
+    return "I" + std::string(itemId);
+}
+
 inline std::string LegacyKey(int InventoryDataRoot::*counter) {
-    return "I" + std::string(KeyOf(counter));
+    return LegacyItemKey(KeyOf(counter));
 }
 
 template <class T>

@@ -10,6 +10,16 @@
 #include "platform/system/DesktopDevice.h"
 #include "platform/system/Folders.h"
 
+namespace {
+
+// The device id is drawn from it, and with a single draw's 32 bits installs would come to share their ids.
+std::uint64_t FreshSeed() {
+    std::random_device entropy;
+    return std::uniform_int_distribution<std::uint64_t>()(entropy);
+}
+
+}  // namespace
+
 Desktop::Desktop(const DesktopOptions& options)
     : graphics(std::make_shared<DesktopGraphics>(Folders::Assets())),
       dataFolder(options.dataFolder),
@@ -23,7 +33,7 @@ Desktop::Desktop(const DesktopOptions& options)
           .levelFolder = options.levelFolder,
           .dataFolder = dataFolder.Path(),
           .screen = window.GetScreen(),
-          .seed = std::random_device()(),
+          .seed = FreshSeed(),
           .isDevelopmentBuild = options.isDevelopmentBuild,
       }) {}
 

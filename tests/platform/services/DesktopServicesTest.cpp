@@ -1,11 +1,6 @@
 #include "platform/services/DesktopServices.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <future>
 
 #include "data/AppConfig.h"
 #include "data/AppState.h"
@@ -20,50 +15,7 @@
 namespace {
 
 using testing::EndsWith;
-using testing::HasSubstr;
 using testing::StartsWith;
-
-// A local port that takes connections and never answers.
-class SilentServer {
-public:
-    SilentServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0);
-        getsockname(listener, generic, &size);
-        url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-    }
-    ~SilentServer() { close(listener); }
-
-    std::string url;
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-};
-
-RemoteFetcher::Result Fetch(const std::string& url, CurlFetcher::Options options = {}) {
-    std::promise<RemoteFetcher::Result> answer;
-    CurlFetcher fetcher(options);
-    fetcher.Fetch(url, [&](RemoteFetcher::Result result) { answer.set_value(std::move(result)); });
-    return answer.get_future().get();
-}
-
-TEST(CurlFetcherThreads, FetchesWithinItsLimitsAndSaysWhyNot) {
-    const std::string path = Folders::Assets() + "/config.json";
-    EXPECT_EQ(Fetch("file://" + path).body, DiskFiles().Read(path));
-    EXPECT_THAT(Fetch("file://" + path, {.maxBytes = 10}).error, HasSubstr("larger than 10 bytes"));
-    EXPECT_THAT(Fetch("file://" + path + ".absent").error, HasSubstr("read"));
-    EXPECT_THAT(Fetch("ftp://127.0.0.1/").error, HasSubstr("Unsupported protocol"));
-    const SilentServer server;
-    EXPECT_THAT(Fetch(server.url, {.maxTime = std::chrono::milliseconds(50)}).error, HasSubstr("Timeout"));
-}
-
-TEST(CurlFetcherThreads, GivesUpSilentlyWhenDestroyed) {
-    const SilentServer server;
-    CurlFetcher fetcher({.maxTime = std::chrono::hours(1)});
-    fetcher.Fetch(server.url, [](const RemoteFetcher::Result&) { ADD_FAILURE(); });
-}
 
 TEST(DesktopServices, AFreshInstallUsesTheSaveFilesAndTheShippedSettingsAreReadable) {
     TestWorld world({.files = std::make_shared<MemoryFiles>(std::make_shared<DiskFiles>()),

@@ -4,6 +4,7 @@
 
 #include "engine/motion/Routine.h"
 #include "tutorial/Spotlight.h"
+#include "tutorial/demo/TutorialPuzzleCtrl.h"
 #include "widgets/GameButton.h"
 
 namespace {
@@ -46,8 +47,12 @@ void TutorialPopup::Show(const TutorialInfo::Tutorial& tutorial, const Targets& 
 }
 
 void TutorialPopup::SetData(const Targets& gameObjects) {
-    const bool isFull = tutorialInfo.popupType == PopupType::kFull;
+    // A message whose demo cannot be played makes do with the small panel.
+    full->SetActive(true);
+    const bool isFull = tutorialInfo.popupType == PopupType::kFull &&
+                        tutorialPuzzleCtrl->PlayTutorial(tutorialInfo.coroutineName);
     full->SetActive(isFull);
+    small->SetLocalPosition({});
     small->SetActive(!isFull);
     (isFull ? fullDescription : smallDescription)->SetText(tutorialInfo.messages);
 
@@ -77,6 +82,7 @@ void TutorialPopup::OnClickClose() {
 
 void TutorialPopup::CloseTutorial() {
     if (!isCloseable) return;
+    tutorialPuzzleCtrl->Destroy();
     isCloseable = false;
     StartRoutine(CoCloseTutorial());
 }

@@ -1,6 +1,9 @@
+#include "engine/draw/DepthGroup.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipRect.h"
 #include "tutorial/Spotlight.h"
 #include "tutorial/TutorialPopup.h"
+#include "tutorial/demo/TutorialPuzzleCtrl.h"
 #include "widgets/GameButton.h"
 #include "widgets/Parts.h"
 #include "widgets/Theme.h"
@@ -9,6 +12,26 @@ namespace {
 
 constexpr Vec2 kButtonSize{240, 84};
 constexpr TextStyle kMessage = Theme::kBody.Sized(34);
+
+constexpr Vec2 kDemoSize{456, 452};
+// Canvas units to a cell of the demo board, and the height of its top line in the window.
+constexpr float kDemoScale = 62;
+constexpr float kDemoTopLine = 186;
+
+// A window on the night, so that the bubbles look as they do in a level.
+TutorialPuzzleCtrl& AddDemo(Object& panel, Vec2 position) {
+    Image::Create(panel, "rounded", position, kDemoSize + 8.0f).color = Theme::kTan;
+    Image& night = Image::Create(panel, "rounded", position, kDemoSize);
+    night.color = Theme::kDusk;
+    night.Owner().Add<ClipRect>();
+    Image::Create(night.Owner(), "glow", {0, -kDemoSize.y / 2}, {kDemoSize.x, 1.4f * kDemoSize.y}).color =
+        Theme::kBerry.WithAlpha(0.5f);
+
+    Object& demo = night.Owner().AddChild("Demo", {0, kDemoTopLine, 0});
+    demo.SetScale(kDemoScale);
+    demo.Add<DepthGroup>(Theme::kTutorialOrder + 1);
+    return demo.Add<TutorialPuzzleCtrl>();
+}
 
 }  // namespace
 
@@ -31,6 +54,7 @@ void TutorialPopup::OnCreate() {
 void TutorialPopup::BuildFullPanel() {
     full = Parts::Panel(*form, {0, 92}, {560, 760});
     fullDescription = Label::Create(*full, {}, kMessage, {0, 284}, {490, 136});
+    tutorialPuzzleCtrl = AddDemo(*full, {0, -16});
     GameButton::Text(*full, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -298}, kButtonSize);
 }
 

@@ -41,7 +41,10 @@ Routine BallFlight::CoShoot(Lease<Bubble> ball) {
 
 Routine BallFlight::CoFly(Lease<Bubble> ball) {
     const ShotTracer tracer(board);
-    tracer.Trace(board.shot.origin, board.shot.direction, path);
+    if (board.shot.repeatsPath)
+        tracer.SettleLanding(path);
+    else
+        tracer.Trace(board.shot.origin, board.shot.direction, path);
     BRSound::Play("bubble_shoot");
     ball->StartTail();
 

@@ -17,6 +17,8 @@ struct BoardContext {
         int screenTopY = 0;
         // How long a rocket takes to reach the board.
         float rocketDelay = 0;
+        // It takes the way of the ball before it, as far as that is still free.
+        bool repeatsPath = false;
     };
 
     // Runs every routine of a turn, so stopping its routines stops the turn.

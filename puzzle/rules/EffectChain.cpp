@@ -18,7 +18,7 @@ EffectChain::Outcome EffectChain::Resolve(BoardContext& board, Bubble& ball) {
     } catch (const std::exception& error) {
         chain.GiveUp(error.what());
     }
-    return {.didRemoveHoney = chain.effects.DidRemoveHoney()};
+    return {.didHit = chain.current != nullptr, .didRemoveHoney = chain.effects.DidRemoveHoney()};
 }
 
 void EffectChain::Start() {

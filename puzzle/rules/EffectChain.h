@@ -11,6 +11,8 @@
 class EffectChain {
 public:
     struct Outcome {
+        // False when the ball only stuck, or burst.
+        bool didHit = false;
         bool didRemoveHoney = false;
     };
 

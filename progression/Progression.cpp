@@ -8,6 +8,8 @@
 #include "progression/gifts/GiftPopup.h"
 #include "progression/missions/DailyQuestPopup.h"
 #include "progression/missions/RewardAlarmPopup.h"
+#include "progression/modes/TimeAttackPopup.h"
+#include "progression/modes/TreasureHuntPopup.h"
 #include "progression/quests/DailyQuestLink.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/WeeklyQuestManager.h"
@@ -21,6 +23,8 @@ void Progression::AddToScene(Object& scene, Object& popupManager) {
     Dialog::Add<RewardAlarmPopup>(popupManager, "RewardAlarmPopup");
     Dialog::Add<DailyBonusPopup>(popupManager, "DailyBonusPopup");
     Dialog::Add<GiftPopup>(popupManager, "GiftPopup");
+    Dialog::Add<TimeAttackPopup>(popupManager, "TimeAttackPopup");
+    Dialog::Add<TreasureHuntPopup>(popupManager, "TreasureHuntPopup");
 
     World::Current().Provide<QuestLink>(std::make_shared<DailyQuestLink>());
     InventoryData::OnWeeklyQuestProgress().Add(

@@ -2,7 +2,7 @@
 
 class Object;
 
-// What start-up needs of the achievements, the quests, the daily bonus and the gifts.
+// What start-up needs of the achievements, the quests, the daily bonus, the gifts and the modes.
 namespace Progression {
 
 // Adds their managers and banners to the main scene and their dialogs under the dialog manager's object, and

@@ -19,6 +19,7 @@
 #include "framework/pages/FadeTransition.h"
 #include "progression/achievements/AchievementProgress.h"
 #include "screens/LastClearedLevel.h"
+#include "screens/map/LevelPage.h"
 #include "screens/play/PlayPageParam.h"
 
 using Brindle::Alarm;
@@ -32,7 +33,6 @@ constexpr float kDragThresholdInches = 0.5f / 2.54f;
 constexpr float kPageFadeTime = 1;
 constexpr float kFirstRunSecondsWithoutInterstitials = 60;
 // Asks the map for the level that the player stands on.
-constexpr int kLastOpenedLevel = -1;
 
 void SetNotchHeight() {
     const Screen& screen = World::GetScreen();
@@ -95,7 +95,7 @@ void Director::Start() {
     AppState::PlayBGM("bgm");
     AchievementProgress::AchievementMigration();
     if (lostLevels > 0) {
-        BRPageManager::Change("LevelPage", kLastOpenedLevel);
+        BRPageManager::Change("LevelPage", LevelPage::kLastOpenedLevel);
         RestoreLevel(lostLevels, 0, false);
     } else {
         OpenFirstPage();
@@ -107,7 +107,7 @@ void Director::OpenFirstPage() const {
     if (!firstPage.empty())
         BRPageManager::Change(firstPage);
     else if (IsFirstLevelCleared())
-        BRPageManager::Change("LevelPage", kLastOpenedLevel);
+        BRPageManager::Change("LevelPage", LevelPage::kLastOpenedLevel);
     else
         BRPageManager::Change("PlayPage", PlayPageParam::ForLevel(1));
 }

@@ -11,9 +11,11 @@
 #include "engine/services/Calendar.h"
 #include "framework/json/JsonHelper.h"
 #include "framework/native/NativeInterface.h"
+#include "framework/pages/BRPageManager.h"
 #include "progression/gifts/GiftLedger.h"
 #include "progression/gifts/GiftPopup.h"
 #include "screens/Director.h"
+#include "screens/map/LevelPage.h"
 #include "widgets/Dialog.h"
 
 using Brindle::NativeInterface;
@@ -72,6 +74,8 @@ void Director::RestoreLevel(int levelNumber, int coin, bool isShowPopup) {
     MarkCleared(levelNumber);
     InventoryData::Gain(ItemId::kCoin, coin, "restore");
     AppState::SaveLevel();
+    if (auto* map = dynamic_cast<LevelPage*>(Brindle::BRPageManager::CurrentPage()))
+        map->Refresh(levelNumber);
     if (isShowPopup) ShowRestorePopup(levelNumber, coin);
 }
 

@@ -9,6 +9,10 @@
 #include "progression/Progression.h"
 #include "screens/Director.h"
 #include "screens/dialogs/Dialogs.h"
+#include "screens/map/IncompleteLevelPopup.h"
+#include "screens/map/LevelPage.h"
+#include "screens/modes/TimeAttackPage.h"
+#include "screens/modes/TreasureHuntLevelPage.h"
 #include "screens/play/PlayPage.h"
 #include "widgets/Parts.h"
 #include "widgets/Theme.h"
@@ -23,12 +27,16 @@ void AddPage(Object& pageManager, std::string name) {
 void AddPages(Object& scene, const GameOptions& options) {
     Object& manager = scene.AddChild("Pages").Add<Brindle::BRPageManager>().Owner();
     AddPage<PlayPage>(manager, "PlayPage");
+    AddPage<LevelPage>(manager, "LevelPage");
+    AddPage<TimeAttackPage>(manager, "TimeAttackPage");
+    AddPage<TreasureHuntLevelPage>(manager, "TreasureHuntLevelPage");
     if (options.addPages) options.addPages(manager);
 }
 
 void AddPopups(Object& scene) {
     Object& manager = scene.AddChild("Popups").Add<Brindle::BRPopupManager>().Owner();
     AddDialogs(manager);
+    Dialog::Add<IncompleteLevelPopup>(manager, "IncompleteLevelPopup");
     Progression::AddToScene(scene, manager);
 }
 

@@ -1,0 +1,65 @@
+#include "screens/map/MenuPage.h"
+
+#include "data/player/InventoryData.h"
+#include "engine/input/Input.h"
+#include "framework/pages/BRPageManager.h"
+#include "framework/popups/BRPopupManager.h"
+#include "progression/achievements/AchievementManager.h"
+#include "screens/map/LevelPage.h"
+#include "widgets/Dialog.h"
+#include "widgets/ItemCounter.h"
+
+using Brindle::BRPageManager;
+
+void MenuPage::OnCreate() {
+    BuildLayout();
+    // While the page is busy with a reward, that brings the count up itself.
+    InventoryData::OnChangedItem().Add(*this, [this](std::string_view, int) {
+        if (IsLive() && isClickable) coinCount->Refresh();
+    });
+}
+
+void MenuPage::OnWillEnter(const std::any&) {
+    isClickable = true;
+    PlaceBars();
+    coinCount->Refresh();
+    RefreshMarkers();
+}
+
+void MenuPage::Update() {
+    if (Input::Get().WasReleased(Key::Escape) && IsAtRest()) OnEscape();
+}
+
+void MenuPage::RefreshMarkers() {
+    achievementNoti->SetActive(AchievementManager::IsAvailReward());
+}
+
+bool MenuPage::IsAtRest() const {
+    return isClickable && !BRPageManager::IsPlayingTransition() && !Brindle::BRPopupManager::CurrentPopup();
+}
+
+bool MenuPage::AcceptPress() const {
+    if (!IsAtRest()) return false;
+    PlayButtonSound();
+    return true;
+}
+
+void MenuPage::OpenDialog(std::string_view name, std::any param) {
+    Dialog::Open(name, std::move(param), [this](const std::any&) { RefreshMarkers(); });
+}
+
+void MenuPage::OnClickStore() {
+    if (AcceptPress()) OpenDialog("StorePopup");
+}
+
+void MenuPage::OnClickSettings() {
+    if (AcceptPress()) OpenDialog("SettingsPopup");
+}
+
+void MenuPage::OnClickAchievement() {
+    if (AcceptPress()) OpenDialog("AchievementPopup");
+}
+
+void MenuPage::OnClickQuit() {
+    if (AcceptPress()) BRPageManager::Change("LevelPage", LevelPage::kLastOpenedLevel);
+}

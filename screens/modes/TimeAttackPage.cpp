@@ -1,0 +1,79 @@
+#include "screens/modes/TimeAttackPage.h"
+
+#include <fmt/core.h>
+
+#include "data/AppState.h"
+#include "framework/BRSound.h"
+#include "framework/pages/BRPageManager.h"
+#include "progression/modes/TimeAttackHelper.h"
+#include "progression/modes/TimeAttackPopupType.h"
+#include "progression/modes/TimeAttackReward.h"
+#include "progression/quests/WeeklyQuestManager.h"
+#include "screens/play/PlayPageParam.h"
+#include "widgets/Countdown.h"
+#include "widgets/ItemCounter.h"
+#include "widgets/Reward.h"
+
+namespace {
+
+constexpr float kAdmireTime = 1.5f;
+constexpr RewardFlight kCoinFlight{.sound = "common_getcoin"};
+
+std::string ResetText(std::int64_t seconds) {
+    return fmt::format("(Resets in {:02}h {:02}m)", seconds / DateTime::kHour,
+                       seconds % DateTime::kHour / DateTime::kMinute);
+}
+
+}  // namespace
+
+void TimeAttackPage::OnWillEnter(const std::any& param) {
+    MenuPage::OnWillEnter(param);
+    SetUI();
+    StartRoutine(CoCountdown(timeAttackTimer, DateTime::Of(Date::Today() + 1), ResetText));
+}
+
+void TimeAttackPage::SetUI() {
+    const std::vector<ModeLevel>& levels = TimeAttackHelper::GetTimeAttackLevels();
+    for (std::size_t i = 0; i < rewardBoxes.size(); ++i) rewardBoxes[i]->SetData(levels[i].state);
+
+    const int left = TimeAttackHelper::GetAttemptsLeft();
+    attemptsText->SetText("Remaining attempts: " +
+                          (left > 0 ? std::to_string(left) : "<color=red>0</color>"));
+    description->SetText(fmt::format("Clear 3 levels in a row within {:.0f} seconds\nand get 3 rewards.",
+                                     TimeAttackHelper::GetGivenTime()));
+}
+
+void TimeAttackPage::OnClickStart() {
+    if (!AcceptPress()) return;
+    if (TimeAttackHelper::GetAttemptsLeft() == 0)
+        return OpenDialog("TimeAttackPopup", TIMEATTACKPOPUP_TYPE::ATTEMPTZERO);
+
+    isClickable = false;
+    TimeAttackHelper::SetAttempts();
+    WeeklyQuestManager::Collect(WeeklyQuestIndex::kTimeAttack, 1, true);
+    Brindle::BRPageManager::Change("PlayPage", PlayPageParam::ForTimeAttack());
+}
+
+void TimeAttackPage::OnClickReward(int index) {
+    if (AcceptPress()) StartRoutine(CoCoinAnimation(index));
+}
+
+Routine TimeAttackPage::CoCoinAnimation(int index) {
+    TimeAttackReward& box = *rewardBoxes[index];
+    isClickable = false;
+    box.PlayOpen();
+    co_await Seconds(TimeAttackReward::kLidDelay);
+    Brindle::BRSound::Play("clear_gift");
+    co_await Seconds(kAdmireTime);
+
+    // Paid and marked in one step, so that quitting while the coin flies cannot pay the box twice.
+    const ItemInfo item = TimeAttackHelper::GetRewardItem(index);
+    const int total = Grant({item.name, item.amount, "TimeAttack"});
+    TimeAttackHelper::SaveTimeAttackLevelInfo(index, ModeState::Done);
+    AppState::SaveUser();
+
+    Invoke(kCoinFlight.delay, [coin = box.coin] { coin->SetActive(false); });
+    co_await coinCount->FlyIn(box.coin, total, kCoinFlight);
+    box.SetData(ModeState::Done);
+    isClickable = true;
+}

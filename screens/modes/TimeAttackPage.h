@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "progression/modes/TimeAttackRules.h"
+#include "screens/map/MenuPage.h"
+
+class TimeAttackReward;
+
+// The lobby of the daily challenge: it starts a run, and opens the boxes that runs have earned. It takes no
+// parameter.
+class TimeAttackPage : public MenuPage {
+public:
+    void OnWillEnter(const std::any& param) override;
+
+private:
+    void BuildLayout() override;
+    void SetUI();
+    void OnClickStart();
+    void OnClickReward(int index);
+    Routine CoCoinAnimation(int index);
+
+    Handle<Label> attemptsText;
+    Handle<Label> timeAttackTimer;
+    Handle<Label> description;
+    std::array<Handle<TimeAttackReward>, TimeAttackRules::kLevelCount> rewardBoxes;
+};

@@ -22,6 +22,7 @@ constexpr float kShrinkStep = 0.96f;
 constexpr float kSmallestWrappedShare = 0.2f;
 // Keeps rounding from breaking or shrinking a text whose box was made to its own measure.
 constexpr float kSlack = 1.0001f;
+constexpr float kBalancePrecision = 0.1f;
 // An outline fills the gaps of a text, so they are widened by these many times its thickness.
 constexpr float kOutlinedLetterRoom = 0.35f;
 constexpr float kOutlinedWordRoom = 1.75f;
@@ -129,6 +130,17 @@ public:
         }
     }
 
+    // Narrows the text as far as it goes without taking another line, so that no word is left on its own.
+    void Balance() {
+        const std::size_t count = lines.size();
+        float fitting = Size().x * kSlack;
+        for (float step = fitting / 2; step > kBalancePrecision; step /= 2) {
+            Break(fitting - step);
+            if (lines.size() == count) fitting -= step;
+        }
+        Break(fitting);
+    }
+
     Vec2 Size() const {
         float width = 0;
         for (const Line& line : lines) width = std::max(width, Width(line));
@@ -192,6 +204,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box, G
             break;
     }
     fontSize = std::min(fontSize, largestThatFits());
+    if (style.wrap && style.align == TextAlign::Center) paragraph.Balance();
 
     const float width = std::max(box.x, 0.0f) / fontSize - outline.x;
     return {paragraph.Place(fontSize, width, SideOf(style.align)), fontSize,

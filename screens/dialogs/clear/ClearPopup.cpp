@@ -134,6 +134,7 @@ void ClearPopup::OnClickTripleReward() {
 void ClearPopup::OnClickClaimForTreasureHunt() {
     if (isClaim || !AcceptPress()) return;
     isClaim = true;
+    HideClaimButtons();
     for (int i = 0; i < std::ssize(itemInfos); ++i)
         StartRoutine(CoCoinAnimationForTreasureHunt(i, itemInfos[i]));
 }
@@ -163,8 +164,7 @@ Routine ClearPopup::CoRewardAnimation() {
     co_await Seconds(kBarTime);
     if (!HasChest()) co_return;
     progress->fillAmount = kEmptyBar;
-    for (GameButton* button : {btnClaim, btnTripleReward, btnClaimForTreasureHunt})
-        button->Owner().SetActive(false);
+    HideClaimButtons();
     BRSound::Play("clear_gift");
     if (cleared.isTreasureHunt)
         co_await CoTreasureAnimationForTreasureHunt();
@@ -183,6 +183,7 @@ Routine ClearPopup::CoTreasureAnimation() {
 Routine ClearPopup::CoCoinAnimation(bool isTriple) {
     constexpr float kFlightTime = 0.7f;
     isClaim = true;
+    HideClaimButtons();
     if (isTriple) {
         Grant({ItemId::kCoin, (kVideoFactor - 1) * rewardCoin,
                fmt::format("Clear_Video_{}", cleared.levelNumber)});

@@ -40,6 +40,7 @@ private:
     void BuildChest();
     void ShowReplayButton(bool isShown);
     void ShowClaimButtons(bool withVideo);
+    void HideClaimButtons();
 
     void SetUI();
     void SetBasicForm();

@@ -81,3 +81,8 @@ void ClearPopup::ShowClaimButtons(bool withVideo) {
     btnClaim->Owner().SetScale(withVideo ? 1 : 1.2f);
     btnClaim->GetRect().SetAnchoredPosition({0, withVideo ? kClaimY - 112 : kClaimY});
 }
+
+void ClearPopup::HideClaimButtons() {
+    for (const auto& button : {btnClaim, btnTripleReward, btnClaimForTreasureHunt})
+        button->Owner().SetActive(false);
+}

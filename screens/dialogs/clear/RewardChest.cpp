@@ -34,7 +34,7 @@ RewardChest& RewardChest::Create(Object& parent) {
 }
 
 void RewardChest::OnCreate() {
-    Parts::Veil(Owner()).color.a = 0.96f;
+    Parts::Veil(Owner()).color = Theme::kNight;
     shine = Parts::Shine(Owner(), kChestPosition + Vec2(0, 60), 600);
     chest = Parts::Picture(Owner(), "chest_wood_closed", kChestPosition, 250);
     sparkles = Parts::Sparkles(Owner(), kChestPosition, 260);

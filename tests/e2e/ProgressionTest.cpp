@@ -1,0 +1,251 @@
+#include <fmt/core.h>
+
+#include "data/player/UserData.h"
+#include "engine/storage/Preferences.h"
+#include "framework/native/NativeInterface.h"
+#include "progression/bonus/DailyBonus.h"
+#include "tests/e2e/support/LoopbackServer.h"
+#include "tests/e2e/support/PlayedGame.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+using Ending = ScriptedAds::Ending;
+
+namespace {
+
+void RestartAfter(PlayedGame& game, int hours) {
+    game.Run(fmt::format("clock {}", hours));
+    game.Restart();
+}
+
+// Twelve red bubbles finish the first quest.
+void StoreTodaysQuests() {
+    Preferences::SetString("DAILY_QUEST", "0,0,80,68,0/0,1,120,0,0/7,-1,1,0,0");
+    Preferences::SetString("DAILY_QUEST_DATE2", Date::Today().ToString());
+}
+
+void TakeBonus(PlayedGame& game, std::string_view button = "OnClickReward") {
+    game.Click("OnClickClaim");
+    game.Click(button);
+    game.WaitUntil("the bonus to close", [&] { return game.Dialogs().empty(); });
+}
+
+void OpenWeeklies(PlayedGame& game) {
+    game.Click("OnClickDailyQuestPopup");
+    game.Click("OnClickWeeklies");
+}
+
+TEST(Missions, ADailyQuestIsCountedCommittedAndClaimed) {
+    PlayedGame game({.cleared = 22});
+    StoreTodaysQuests();
+    DailyBonus::MarkReceivedToday();
+    game.Play(23);
+    game.Run("shoot 90");
+    game.Await("ClearPopup");
+    game.Wait(1);
+    EXPECT_THAT(game.Labels(), IsSupersetOf({"+12", "80/80"}));
+
+    game.Restart();
+    const int coins = game.Count("Coin");
+    game.Click("OnClickDailyQuestPopup");
+    game.Click("OnClickGet");
+    game.Await("DailyQuestPopup");
+    EXPECT_EQ(game.Count("Coin"), coins + 10);
+    EXPECT_THAT(game.Sent("Gain").back(), HasSubstr("From=DailyQuest_0,"));
+    EXPECT_FALSE(game.CanTap("OnClickGet"));
+    game.Click("OnClickWeeklies");
+    EXPECT_THAT(game.Labels(), IsSupersetOf({"1/10", "10/500"}));
+
+    RestartAfter(game, 24);
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(), IsSupersetOf({"0/80", "0/120"}));
+}
+
+TEST(Missions, ALevelThatIsLeftCommitsNothing) {
+    PlayedGame game(
+        {.cleared = 22,
+         .boards = {{23, {.text = "G G G G G G G G G G G / R R R R R R R R R R", .colors = {0}}}}});
+    StoreTodaysQuests();
+    DailyBonus::MarkReceivedToday();
+    game.Play(23);
+    game.Run("shoot 90");
+    game.WaitUntil("the count", [&] { return testing::Value(game.Labels(), Contains("+11")); });
+
+    game.Restart();
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(), Contains("68/80"));
+}
+
+TEST(Missions, OnlyAWatchedVideoRerollsAQuest) {
+    for (const Ending ads : {Ending::Complete, Ending::Skip, Ending::Fail, Ending::None}) {
+        PlayedGame game({.cleared = 22, .ads = ads});
+        StoreTodaysQuests();
+        game.Restart();
+        game.Click("OnClickDailyQuestPopup");
+        // The last row's button is the topmost.
+        game.Click("OnClickRefresh");
+        EXPECT_EQ(game.Dialogs().back(), ads == Ending::None ? "AlertPopup" : "DailyQuestPopup");
+
+        game.Restart();
+        game.Click("OnClickDailyQuestPopup");
+        EXPECT_EQ(testing::Value(game.Labels(), Contains("Use 1 Bomb item.")), ads != Ending::Complete);
+        EXPECT_THAT(game.Labels(), Contains("68/80"));
+    }
+}
+
+TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
+    // From a Wednesday at half past ten, `clockChange` is what the wall clock does on the Sunday morning.
+    const struct {
+        Date wednesday;
+        int clockChange;
+    } cases[] = {
+        {Date::Of(2026, 3, 4), 0},
+        {Date::Of(2025, 12, 31), 0},
+        {Date::Of(2026, 3, 25), +1},
+        {Date::Of(2026, 10, 21), -1},
+    };
+    for (const auto& [wednesday, clockChange] : cases) {
+        SCOPED_TRACE(wednesday.ToString());
+        PlayedGame game({.cleared = 22, .host = {.now = DateTime::Of(wednesday, 10, 30)}});
+        game.Click("OnClickDailyBonusPopup");
+        TakeBonus(game);
+
+        RestartAfter(game, 3 * 24 + 16);
+        RestartAfter(game, clockChange);
+        RestartAfter(game, 21 - clockChange);
+        OpenWeeklies(game);
+        EXPECT_THAT(game.Labels(), IsSupersetOf({"50/500", "Refresh Timer: 00d 00h"}));
+
+        game.Click("OnClickClose");
+        game.Run("clock 1");
+        OpenWeeklies(game);
+        EXPECT_THAT(game.Labels(), IsSupersetOf({"0/500", "Refresh Timer: 06d 23h"}));
+    }
+}
+
+TEST(Missions, AWeeklyRewardIsPaidOnceEvenWhenThePlayerQuitsDuringIt) {
+    PlayedGame game({.cleared = 22, .coins = 0});
+    UserData::SetWeeklyQuestInfo("8/0,0,0/1,0,0/2,0,0/3,0,0/4,0,0/6,0,0/7,1,0/8,0,0");
+    game.Restart();
+    OpenWeeklies(game);
+    game.Click("OnClickGet");
+    EXPECT_EQ(game.Dialogs().back(), "RewardPopup");
+
+    game.Restart();
+    OpenWeeklies(game);
+    EXPECT_EQ(game.Count("Coin"), 20);
+    EXPECT_THAT(game.Labels(), Contains("1/8"));
+    EXPECT_FALSE(game.CanTap("OnClickGet"));
+}
+
+TEST(Missions, TheRewardAlarmLeadsToThemOnlyFromLevel21) {
+    for (const int cleared : {11, 22}) {
+        PlayedGame game({.cleared = cleared});
+        game.Play(cleared + 1);
+        game.Click("OnClickRewardAlarmPopup");
+        game.Click("OnClickMissionWeeklies");
+        EXPECT_THAT(game.Labels(), Contains(cleared < 20 ? "Missions - Weeklies\nUnlock Lv.21" : "Weeklies"));
+        game.Back();
+        game.Wait(0.5);
+        EXPECT_EQ(game.Dialogs().size(), cleared < 20 ? 0u : 1u);
+    }
+}
+
+TEST(Bonus, SevenDaysPayInTurnAndTheEighthBeginsAgain) {
+    PlayedGame game({.cleared = 11, .ads = Ending::Complete});
+    const std::tuple<const char*, const char*> days[] = {
+        {"OnClickReward", "From=DailyBonus,ItemID=Coin,Count=50,"},
+        {"OnClickReward", "ItemID=Bomb,Count=1,"},
+        {"OnClickReward", "ItemID=Rainbow,Count=1,"},
+        {"OnClickReward", "ItemID=Bomb,Count=1,"},
+        {"OnClickReward", "ItemID=LineBurster,Count=1,"},
+        {"OnClickReward", "ItemID=Firecracker,Count=1,"},
+        {"OnClickDoubleReward", "From=DailyBonus_Video,ItemID=Coin,Count=300,"},
+        {"OnClickReward", "ItemID=Coin,Count=50,"},
+    };
+    for (const auto& [button, gain] : days) {
+        game.Run("open 12");
+        game.Await("DailyBonusPopup");
+        game.Run("back\nwait 1");
+        TakeBonus(game, button);
+        EXPECT_THAT(game.Sent("Gain").back(), HasSubstr(gain));
+        RestartAfter(game, 24);
+    }
+}
+
+TEST(Bonus, AMissedDayStartsOverOrIsMadeUpForByAVideo) {
+    for (const auto& [button, gain] :
+         {std::pair{"OnClickRestart", "ItemID=Coin,"}, {"OnClickContinue", "ItemID=Bomb,"}}) {
+        PlayedGame game({.cleared = 11, .ads = Ending::Complete});
+        game.Click("OnClickDailyBonusPopup");
+        TakeBonus(game);
+
+        RestartAfter(game, 3 * 24);
+        game.Click("OnClickDailyBonusPopup");
+        EXPECT_FALSE(game.CanTap("OnClickClaim"));
+        game.Click(button);
+        TakeBonus(game);
+        EXPECT_THAT(game.Sent("Gain").back(), HasSubstr(gain));
+    }
+}
+
+TEST(Bonus, TheCountdownGivesWayToTheNextRewardAtMidnight) {
+    PlayedGame game({.cleared = 11, .host = {.now = DateTime::Of(Date::Of(2026, 3, 2), 23, 59)}});
+    game.Click("OnClickDailyBonusPopup");
+    TakeBonus(game);
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_THAT(game.Labels(), Contains(testing::StartsWith("00:00:")));
+    EXPECT_FALSE(game.CanTap("OnClickClaim"));
+    game.Wait(60);
+    TakeBonus(game);
+    EXPECT_THAT(game.Sent("Gain").back(), HasSubstr("ItemID=Bomb,"));
+}
+
+TEST(Awards, TheFirstClearIsAnnouncedAndPaidOnce) {
+    PlayedGame game;
+    game.Run("dismiss\nshoot 90");
+    game.Await("ClearPopup");
+    EXPECT_THAT(game.Labels(), Contains("Welcome to Fizzwick"));
+
+    game.Restart();
+    const int coins = game.Count("Coin");
+    game.Click("OnClickAchievement");
+    EXPECT_THAT(game.Labels(), IsSupersetOf({"1/38", "Welcome to Fizzwick"}));
+    game.Click("OnClickGet");
+    game.Back();
+    game.Await("AchievementPopup");
+    EXPECT_EQ(game.Count("Coin"), coins + 10);
+    EXPECT_THAT(game.Labels(), Not(Contains("Welcome to Fizzwick")));
+
+    game.Restart();
+    game.Click("OnClickAchievement");
+    EXPECT_FALSE(game.CanTap("OnClickGet"));
+}
+
+TEST(Gifts, TwoFromTheServerAreEachGrantedOnce) {
+    LoopbackServer server;
+    PlayedGame game({.cleared = 11, .coins = 0, .remoteUrl = server.Url()});
+    const auto gift = [](int number, int coins) {
+        return fmt::format(
+            R"({{"adid":"{}","giftNumber":"{}","dueDate":"20260310","items":[{{"name":"Coin","amount":{}}}]}})",
+            Brindle::NativeInterface::AdvertiserIdentifier(), number, coins);
+    };
+    server.SetBody(fmt::format(R"({{"gift":[{},{}]}})", gift(1, 500), gift(2, 30)));
+
+    for (const int total : {500, 530}) {
+        RestartAfter(game, 13);
+        game.Await("GiftPopup");
+        game.Click("OnClickReward");
+        game.Wait(3);
+        EXPECT_THAT(game.Dialogs(), IsEmpty());
+        EXPECT_EQ(game.Count("Coin"), total);
+    }
+    RestartAfter(game, 13);
+    game.Wait(2);
+    EXPECT_THAT(game.Dialogs(), IsEmpty());
+}
+
+}  // namespace

@@ -20,12 +20,12 @@ struct Highlight {
 };
 
 constexpr Highlight kHighlights[] = {
-    {ArrowType::kSwitch, Spotlight::Arrow::Straight, 29},
+    {ArrowType::kSwitch, Spotlight::Arrow::Straight, 84},
     {ArrowType::kBomb, Spotlight::Arrow::Straight},
     {ArrowType::kFirecracker, Spotlight::Arrow::Straight},
     {ArrowType::kLineBurster, Spotlight::Arrow::RightDown},
     {ArrowType::kRainbow, Spotlight::Arrow::RightDown},
-    {ArrowType::kUnlimitedMoves, Spotlight::Arrow::Straight, -116},
+    {ArrowType::kUnlimitedMoves, Spotlight::Arrow::Straight, -100},
 };
 
 // Eases out twice over, which makes it quartic.

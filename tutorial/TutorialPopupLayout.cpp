@@ -52,8 +52,8 @@ void TutorialPopup::OnCreate() {
 }
 
 void TutorialPopup::BuildFullPanel() {
-    full = Parts::Panel(*form, {0, 92}, {560, 760});
-    fullDescription = Label::Create(*full, {}, kMessage, {0, 284}, {490, 136});
+    full = Parts::Panel(*form, {0, 122}, {560, 760});
+    fullDescription = Label::Create(*full, {}, kMessage, {0, 290}, {490, 132});
     tutorialPuzzleCtrl = AddDemo(*full, {0, -16});
     GameButton::Text(*full, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -298}, kButtonSize);
 }
@@ -62,6 +62,6 @@ void TutorialPopup::BuildSmallPanel() {
     small = Parts::Group(*form, "small");
     Parts::Picture(*small, "mascot_wink", {0, 190}, 180);
     Parts::Panel(*small, {}, {560, 270});
-    smallDescription = Label::Create(*small, {}, kMessage, {0, 56}, {490, 100});
+    smallDescription = Label::Create(*small, {}, kMessage, {0, 58}, {490, 112});
     GameButton::Text(*small, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -50}, kButtonSize);
 }

@@ -35,8 +35,7 @@ constexpr Vec3 kStand{0, -0.76f, 6};
 constexpr Vec3 kFloor{0, -6.2f, 1};
 // The scripts place the hand from here, so moving it changes every shot's angle.
 constexpr Vec3 kHandOrigin{0, -3.3f, -10};
-// Leans the hand out of the shooter's way.
-constexpr float kHandTilt = 40;
+constexpr float kHandTilt = 35;
 
 const LevelData* FindBoard(const DemoScript& script) {
     const auto levels = LevelManager::TutorialLevels();
@@ -70,7 +69,6 @@ void TutorialPuzzleCtrl::OnCreate() {
     SpriteRenderer::Create(*shooterPosition, "shooter_stand", kStand);
     SpriteRenderer::Create(*shooterPosition, "shooter_ring", kRing);
     hand = CreateHand(Owner().AddChild("HandOrigin", kHandOrigin));
-    hand->SetRotation(kHandTilt);
     hand->SetActive(false);
 }
 
@@ -118,8 +116,7 @@ Routine TutorialPuzzleCtrl::CoPlay(const DemoScript* script, const LevelData* le
 }
 
 Routine TutorialPuzzleCtrl::CoTakeShot(DemoShot shot) {
-    hand->SetLocalPosition({shot.hand, 0});
-    hand->SetActive(true);
+    ShowHand(shot.hand);
     co_await Seconds(kHandRest);
 
     shooterState = ShooterState::Stay;
@@ -130,6 +127,16 @@ Routine TutorialPuzzleCtrl::CoTakeShot(DemoShot shot) {
     guide->Hide();
     shooterState = ShooterState::Move;
     co_await Seconds(shot.fireWait);
+}
+
+// It reaches in from the nearer side, so that it hides neither the ball nor the dots.
+void TutorialPuzzleCtrl::ShowHand(Vec2 position) {
+    const float side = position.x < 0 ? -1 : 1;
+    const float size = hand->Scale().y;
+    hand->SetScale({side * size, size});
+    hand->SetRotation(side * kHandTilt);
+    hand->SetLocalPosition({position, 0});
+    hand->SetActive(true);
 }
 
 void TutorialPuzzleCtrl::Init() {

@@ -30,6 +30,7 @@ private:
 
     Routine CoPlay(const DemoScript* script, const LevelData* level);
     Routine CoTakeShot(DemoShot shot);
+    void ShowHand(Vec2 position);
     void Init();
     void GenerateBoard(const LevelData& level);
     void NextShooter(const BubbleData& shooterInfo);

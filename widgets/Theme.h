@@ -36,6 +36,7 @@ constexpr TextStyle kTitle = Outlined(50, Color::Hex(0x6b0c38));
 
 // Sorting orders. The world lies at 0, and the dialogs take theirs from 100 up as they open.
 constexpr int kPageOrder = 10;
+constexpr int kQuestBannerOrder = 40;
 constexpr int kTutorialOrder = 50;
 constexpr int kBannerOrder = 500;
 constexpr int kAdOrder = 900;

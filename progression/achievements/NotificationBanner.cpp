@@ -16,7 +16,7 @@ constexpr float kLeaveAt = 2.5f;
 }  // namespace
 
 void NotificationBanner::OnCreate() {
-    Owner().Add<Canvas>(Theme::kBannerOrder + 1);
+    Owner().Add<Canvas>(Theme::kBannerOrder);
     Object& card = Image::Create(Owner(), "panel_card_gold", {}, kSize).Owner();
     rect = card.GetRect()->SetAnchor(Anchor::kTop).SetPivot(Anchor::kBottom);
     medal = Parts::Picture(card, "medal", {-224, 2}, 82);

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "framework/pages/BRPageManager.h"
 #include "progression/goals/LevelProgress.h"
 #include "progression/quests/DailyQuestBanner.h"
 #include "progression/quests/DailyQuestRules.h"
@@ -67,7 +68,7 @@ bool DailyQuestManager::IsUnlocked() {
 DailyQuestManager& DailyQuestManager::Create(Object& parent) {
     Object& object = parent.AddChild("DailyQuestManager");
     auto& manager = object.Add<DailyQuestManager>();
-    manager.canvas = object.Add<Canvas>(Theme::kBannerOrder);
+    manager.canvas = object.Add<Canvas>(Theme::kQuestBannerOrder);
     manager.banner = DailyQuestBanner::Create(object, DailyQuestBanner::Place::Level);
     return manager;
 }
@@ -159,6 +160,9 @@ void DailyQuestManager::Commit() {
 }
 
 void DailyQuestManager::Reset() {
+    // Drawn with the page's camera, as dialogs are, or it would lie above them.
+    if (const auto* page = Brindle::BRPageManager::CurrentPage())
+        Instance()->canvas->SetCamera(page->PageCamera());
     Instance()->banner->Reset();
 }
 

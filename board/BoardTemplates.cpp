@@ -7,6 +7,7 @@
 #include "board/bubble/Tail.h"
 #include "board/effects/BubbleEffect.h"
 #include "board/effects/PlusMinus.h"
+#include "board/effects/RemainPlusMinus.h"
 #include "board/effects/Score.h"
 #include "engine/World.h"
 #include "engine/core/Resources.h"
@@ -29,6 +30,7 @@ constexpr std::pair<const char*, void (*)(Object&)> kTemplates[] = {
     {"Prefabs/BubbleRect", With<BubbleRect>},
     {"Prefabs/Firecracker", With<Rocket>},
     {"Prefabs/PlusMinus", With<PlusMinus>},
+    {"Prefabs/RemainPlusMinus", With<RemainPlusMinus>},
     {"Prefabs/Score", With<Score>},
     {"Prefabs/Tail", With<Tail>},
     {"Prefabs/ReadyBomb", ForShow<IdleLooks::ReadyBomb>},

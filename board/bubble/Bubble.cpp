@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kRocketDepth = -0.1f;
 constexpr float kTailDepth = 0.1f;
+constexpr float kComboTailScale = 2;
+constexpr float kComboTailGrowTime = 0.5f;
 
 SpriteRenderer& AddLayer(Object& bubble, std::string name) {
     Object& layer = bubble.AddChild(std::move(name));
@@ -69,13 +71,16 @@ void Bubble::SetData(BubbleData data, BubbleState cause, bool isEdit) {
     if (IsDestroyed()) return;
     bubbleInfo = data;
     state = BubbleState::Stay;
-    effectTime = 0;
-    matchedColor = ColorCode::IsDuo(data.c) ? ColorCode::kNone : data.c;
-    ReadScores();
-
-    Draw(LookOf(data, isEdit));
-    if (data.t == BubbleType::Whitehole2) etc->SetActive(false);
+    DoDataExchange(isEdit);
     if (cause == BubbleState::Stone) BubbleEffect::ShowOverCells(Effect::StoneCrash, *this);
+}
+
+void Bubble::DoDataExchange(bool isEdit) {
+    effectTime = 0;
+    matchedColor = ColorCode::IsDuo(bubbleInfo.c) ? ColorCode::kNone : bubbleInfo.c;
+    ReadScores();
+    Draw(LookOf(bubbleInfo, isEdit));
+    if (bubbleInfo.t == BubbleType::Whitehole2) etc->SetActive(false);
 }
 
 Bubble& Bubble::Anchor() {
@@ -86,13 +91,26 @@ Animator* Bubble::GetAnimator() {
     return std::exchange(animator, nullptr);
 }
 
+void Bubble::PlayAnimator(std::string_view animatorName) {
+    if (animator) animator->Play(animatorName);
+}
+
 void Bubble::StartTail() {
     if (!tail) tail = TakeAttachment("Tail", Owner(), kTailDepth);
     tail->Get<Tail>()->SetData(bubbleInfo);
 }
 
+void Bubble::StartShooterComboTail() {
+    if (HasTail()) return;
+    StartTail();
+    Tween::Scale(*tail, kComboTailScale, kComboTailGrowTime);
+}
+
 void Bubble::StopTail() {
-    if (Object* trail = std::exchange(tail, nullptr)) BRPool::Abandon(trail);
+    Object* trail = std::exchange(tail, nullptr);
+    if (!trail) return;
+    Tween::KillAll(*trail);
+    BRPool::Abandon(trail);
 }
 
 void Bubble::ReadScores() {
@@ -108,7 +126,7 @@ void Bubble::Draw(const BubbleLook& look) {
     if (!look.extra.empty()) etc = TakeAttachment(look.extra, Owner(), look.extraDepth);
     if (look.hasRocket) {
         animator = TakeAttachment("Firecracker", Owner(), kRocketDepth, look.rocketDegrees).Get<Animator>();
-        animator->Play(Rocket::kIdle);
+        PlayAnimator(Rocket::kIdle);
     }
 }
 

@@ -53,12 +53,18 @@ public:
     const GridLayout& Layout() const;
     // The big block that a `Child` belongs to; any other piece is its own anchor.
     Bubble& Anchor();
+    void SetBigBubbleParent(Bubble& anchor) { bigBubbleParent = anchor; }
+    int GetPopScore() const { return matchScore; }
+    int GetDropScore() const { return dropScore; }
 
     // Hands a firecracker's rocket over to the caller, who gives it back to the pool. Its states are "idle"
     // and "play", in which it flies off along its own upward axis.
     Animator* GetAnimator();
+    void PlayAnimator(std::string_view animatorName);
 
     void StartTail();
+    // A trail that grows to twice the size. Does nothing to a piece that has one.
+    void StartShooterComboTail();
     void StopTail();
     bool HasTail() const { return tail; }
 
@@ -76,6 +82,9 @@ public:
     // The positions are in the board's frame. Reports `dropScore`.
     Routine CoAnimationDrop(float offsetTime, float animationTime, Vec3 position1, Vec3 position2,
                             ReturnPoint returnPoint);
+    // The same, run by the piece itself.
+    void AnimationDrop(float offsetTime, float animationTime, Vec3 position1, Vec3 position2,
+                       ReturnPoint returnPoint);
     // One of the unused moves, which fly up and pop when a level is cleared; `clearIndex` counts them from 1.
     Routine CoClearAnimation(int clearIndex, ReturnPoint returnPoint);
 
@@ -132,6 +141,7 @@ private:
     void OnDisable() override;
 
     std::array<SpriteRenderer*, 3> Layers() const { return {sprite, sprite2, bubbleIn}; }
+    void DoDataExchange(bool isEdit);
     void ReadScores();
     void Draw(const BubbleLook& look);
     void DrawLayers(const BubbleLook& look);
@@ -147,6 +157,7 @@ private:
     void SetDepth(float z);
     Routine CoReport(Scoring scoring);
     void TryFallStep(const char* from, const std::function<void()>& step);
+    void ReportFallBug(const char* from, const char* error) const;
 
     void ChangePhase(BubbleType kind);
 

@@ -166,7 +166,10 @@ Routine Bubble::CoAnimationDrop(float offsetTime, float animationTime, Vec3 posi
     Tween::KillAll(Owner());
     co_await Seconds(offsetTime);
 
-    TryFallStep("CoAnimationDrop1", [&] { BubbleEffect::Show(Effect::DropAnimation, *this); });
+    TryFallStep("CoAnimationDrop1", [&] {
+        if (PassingItem::IsWorthShowingAt(Owner()) && !BubbleEffect::Show(Effect::DropAnimation, *this))
+            ReportFallBug("CoAnimationDrop1_1", " dropAnimation == null : True this == null : False");
+    });
     TryFallStep("CoAnimationDrop2", [&] {
         const Vec3 sag{(position1.x + position2.x) * 0.5f, position1.y - kFallSag, position1.z};
         Owner().SetLocalPosition(position1);
@@ -180,10 +183,15 @@ Routine Bubble::CoAnimationDrop(float offsetTime, float animationTime, Vec3 posi
     FadeOut(kFallFadeTime);
     co_await Seconds(kFallScoreDelay);
 
-    const int points = std::max(dropScore, 0);
+    const int points = std::max(GetDropScore(), 0);
     TryFallStep("CoAnimationDrop3", [&] { Score::ShowOver(Owner(), points); });
     co_await EndOfFrame();
     if (returnPoint) TryFallStep("CoAnimationDrop4", [&] { returnPoint(*this, points); });
+}
+
+void Bubble::AnimationDrop(float offsetTime, float animationTime, Vec3 position1, Vec3 position2,
+                           ReturnPoint returnPoint) {
+    StartRoutine(CoAnimationDrop(offsetTime, animationTime, position1, position2, std::move(returnPoint)));
 }
 
 Routine Bubble::CoClearAnimation(int clearIndex, ReturnPoint returnPoint) {
@@ -206,7 +214,7 @@ Routine Bubble::CoClearAnimation(int clearIndex, ReturnPoint returnPoint) {
 }
 
 Routine Bubble::CoReport(Scoring scoring) {
-    const int points = scoring.isScore && matchScore > 0 ? matchScore * scoring.comboCount : 0;
+    const int points = scoring.isScore ? std::max(GetPopScore(), 0) * scoring.comboCount : 0;
     Score::ShowOver(Owner(), points);
     co_await EndOfFrame();
     if (scoring.returnPoint) scoring.returnPoint(*this, points);
@@ -307,10 +315,14 @@ void Bubble::TryFallStep(const char* from, const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception& error) {
-        // A falling piece hangs under its board, or under a layer beside it.
-        const Object* frame = Owner().Parent()->Parent();
-        const auto grids = (frame ? frame : Owner().Parent())->GetAllBelow<BubbleGrid>();
-        const int level = grids.empty() ? 0 : grids.front()->levelNumber;
-        AppState::ReportBug(from, error.what(), {{"Level", std::to_string(level)}});
+        ReportFallBug(from, error.what());
     }
+}
+
+void Bubble::ReportFallBug(const char* from, const char* error) const {
+    // A falling piece hangs under its board, or under a layer beside it.
+    const Object* frame = Owner().Parent()->Parent();
+    const auto grids = (frame ? frame : Owner().Parent())->GetAllBelow<BubbleGrid>();
+    const int level = grids.empty() ? 0 : grids.front()->levelNumber;
+    AppState::ReportBug(from, error, {{"Level", std::to_string(level)}});
 }

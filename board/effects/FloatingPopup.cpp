@@ -2,10 +2,12 @@
 
 #include "engine/draw/Drawable.h"
 #include "engine/motion/Tween.h"
+#include "engine/ui/Label.h"
 #include "framework/pool/BRPool.h"
 
 namespace {
 
+constexpr TextStyle kTextStyle{.size = 30, .outline = 3, .outlineColor = Color::Hex(0x3a1a6b), .drop = 1.5f};
 constexpr float kDepth = 50;
 constexpr float kFirstScale = 0.5f;
 constexpr float kPeakScale = 1.2f;
@@ -25,13 +27,17 @@ Object* FloatingPopup::TakeOver(std::string_view name, const Object& bubble, flo
     return popup;
 }
 
-void FloatingPopup::Float(Visual& picture) {
-    picture.color = Color::White();
+Label& FloatingPopup::AddText() {
+    return Label::CreateInWorld(Owner(), "", kTextStyle);
+}
+
+void FloatingPopup::Float(Visual& picture, Color color) {
+    picture.color = color;
     Owner().SetScale(kFirstScale);
     Sequence(Owner())
         .Append(Tween::Scale(Owner(), kPeakScale, kSpringTime).SetEase(Ease::OutBack))
         .Append(Tween::Scale(Owner(), 1, kSpringTime))
         .Append(Tween::LocalMoveY(Owner(), Owner().LocalPosition().y + kRise, kRiseTime))
-        .Join(Tween::Fade(picture, 0, kRiseTime));
+        .Join(Tween::Tint(picture, Color::White().WithAlpha(0), kRiseTime));
     EndAfter(2 * kSpringTime + kRiseTime, Ending::Destroyed);
 }

@@ -91,7 +91,7 @@ void WhiteBubbleFill(Object& effect) {
 }
 
 void BurningBig(Object& effect) {
-    ParticleStyle fire = Puffs("fx_fireball", {kWhite}, 12, {1.2f, 1.8f}, {4, 11});
+    ParticleStyle fire = Puffs("fireball01", {kWhite}, 12, {1.2f, 1.8f}, {4, 11});
     fire.drag = 6;
     fire.life = {0.3f, 0.55f};
     fire.fadeOut = 0.5f;

@@ -11,6 +11,8 @@ public:
     static void ShowOver(const Object& bubble, int points);
 
     void SetData(std::string_view message);
+    // Floats with the text that it has.
+    void DoDataExchange();
 
     Handle<Label> text;
 

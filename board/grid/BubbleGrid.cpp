@@ -41,7 +41,7 @@ Bubble* BubbleGrid::Create(const BubbleData& record, std::span<const int> colors
 void BubbleGrid::SetBigBubbles() {
     for (Bubble* anchor : bigBubbles) {
         if (!anchor) continue;
-        for (Bubble* child : GetChilds(*anchor)) child->bigBubbleParent = anchor;
+        for (Bubble* child : GetChilds(*anchor)) child->SetBigBubbleParent(*anchor);
     }
 }
 

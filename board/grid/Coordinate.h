@@ -14,6 +14,8 @@ using Brindle::Point;
 using Neighbors = InlineList<Point, 6>;
 
 constexpr int width = kLevelLayout.width;
+// Nominal: a board has as many lines as it needs.
+constexpr int height = 16;
 constexpr float sizeX = kLevelLayout.sizeX;
 constexpr float sizeY = kLevelLayout.sizeY;
 

@@ -4,9 +4,11 @@
 #include "board/bubble/BubbleRect.h"
 #include "board/bubble/Tail.h"
 #include "board/effects/BubbleEffect.h"
+#include "board/effects/RemainPlusMinus.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "framework/pool/BRPool.h"
 #include "platform/headless/Headless.h"
 #include "tests/board/SmallBoard.h"
@@ -90,6 +92,16 @@ TEST(BubbleLook, TheCopyForACanvasShowsTheSameLayers) {
     copy.SetData(Image::Create(Object::Create("Banner"), "b_cloud"));
     EXPECT_EQ(copy.sprite->sprite->name, "b_cloud");
     EXPECT_FALSE(copy.bubbleIn->IsLive());
+}
+
+TEST(BubbleLook, AChangeOfMovesFloatsUpInItsColourAndGoes) {
+    SmallBoard board;
+    const Handle<RemainPlusMinus> popup = BRPool::GetItem<RemainPlusMinus>("RemainPlusMinus");
+    popup->SetData(-3);
+    EXPECT_EQ(popup->text->Text(), "- 3");
+    EXPECT_GT(popup->text->color.r, popup->text->color.g);
+    board.world.Wait(0.7f);
+    EXPECT_FALSE(popup);
 }
 
 // A misspelt or missing picture is an error in the log.

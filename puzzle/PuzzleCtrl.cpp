@@ -80,7 +80,7 @@ void PuzzleCtrl::Update() {
         parts->turn.Park();
     } else if (shooterState == ShooterState::Move && AimedBall()) {
         parts->turn.Shoot();
-    } else if (isTimeAttack && timer <= 0 && shooterState == ShooterState::Stay) {
+    } else if (isTimeAttack && timer <= 0 && shooterState == ShooterState::Stay && Grid().HasBubble()) {
         parts->phases.TimeOut();
     } else if (TakesInput()) {
         parts->aim.MouseTouch(*AimedBall());

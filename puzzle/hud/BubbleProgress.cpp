@@ -57,13 +57,15 @@ void BubbleProgress::SetUnlimitedMoves() {
 }
 
 void BubbleProgress::LightStars(int count) {
-    for (int i = 0; i < std::min(count, kStarCount); ++i) {
-        Object& star = *starsOn[i];
-        if (star.IsActiveSelf()) continue;
-        Brindle::BRSound::Play("play_progress");
-        star.SetActive(true);
-        Sequence(star)
-            .Append(Tween::Scale(star, kSwellScale, kSwellTime))
-            .Append(Tween::Scale(star, 1, kSwellTime).SetEase(Ease::OutBack));
-    }
+    for (int i = 0; i < std::min(count, kStarCount); ++i)
+        if (!starsOn[i]->IsActiveSelf()) AnimationStar(i);
+}
+
+void BubbleProgress::AnimationStar(int index) {
+    Object& star = *starsOn[index];
+    Brindle::BRSound::Play("play_progress");
+    star.SetActive(true);
+    Sequence(star)
+        .Append(Tween::Scale(star, kSwellScale, kSwellTime))
+        .Append(Tween::Scale(star, 1, kSwellTime).SetEase(Ease::OutBack));
 }

@@ -31,6 +31,7 @@ public:
 private:
     void OnCreate() override;
     void LightStars(int count);
+    void AnimationStar(int index);
 
     std::vector<int> scores;
     bool isUnlimitedMoves = false;

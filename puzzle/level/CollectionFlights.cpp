@@ -28,6 +28,19 @@ constexpr float kPrizeSwellTime = 0.3f;
 constexpr float kPrizeFlightTime = 0.5f;
 
 constexpr float kGaugeFlightTime = 0.3f;
+constexpr float kFireballScale = 1.5f;
+
+Vec2 PrizeSize(BubbleType type) {
+    if (type == BubbleType::ItemBomb) return {72, 79};
+    return type == BubbleType::ItemFirecracker ? Vec2(48, 68) : kCopySize;
+}
+
+// A sun's rays are no layer of it, so its copy gets a blaze instead.
+void AddFireball(BubbleRect& copy) {
+    copy.sprite2->SetSprite("fireball01");
+    copy.sprite2->Owner().SetScale(kFireballScale);
+    copy.sprite2->Owner().SetActive(true);
+}
 
 Vec2 OnScreen(const Object& object) {
     return World::HasPicture() ? DrawState::Of(object).LocalToScreen().origin : Vec2(0);
@@ -76,6 +89,7 @@ Routine CollectionFlights::CoGetTimeAttackItem(Lease<Bubble> item) {
 Routine CollectionFlights::CoChargeBooster(Lease<Bubble> fallen) {
     const Lease<BubbleRect> copy = TakeCopy(puzzle.canvas, OnScreen(fallen->Owner()));
     if (copy) copy->SetData(*fallen);
+    if (copy && fallen->bubbleInfo.t == BubbleType::Sun) AddFireball(*copy);
     const Vec2 gauge = OnScreen(puzzle.stage.firecrackerComboProgress->Owner());
     co_await CoFlyTo(copy, gauge, kArrivalScale, kGaugeFlightTime);
 }
@@ -85,7 +99,7 @@ Routine CollectionFlights::CoCarryPrize(Lease<Bubble> prize, Vec2 to) {
     if (copy) {
         copy->SetData(*prize);
         copy->sprite->Owner().SetActive(false);
-        copy->rect->SetSize(copy->bubbleIn->PreferredSize());
+        copy->rect->SetSize(PrizeSize(prize->bubbleInfo.t));
         Tween::Scale(copy->Owner(), kPrizeSwellScale, kPrizeSwellTime);
     }
     BRPool::Abandon(prize.Get());

@@ -1,8 +1,21 @@
 #include "puzzle/level/Turn.h"
 
+#include "data/AppState.h"
 #include "engine/core/Log.h"
 #include "framework/pool/BRPool.h"
 #include "puzzle/PuzzleParts.h"
+
+namespace {
+
+void ReportMissingBall(const PuzzleCtrl& puzzle) {
+    constexpr const char* kStateNames[] = {"PENDING", "PLAY", "PAUSE", "FINAL", "BONUS", "OVER"};
+    AppState::ReportBug("CoShoot", "moveShooter is null",
+                        {{"Level", std::to_string(puzzle.currentLevel.levelNumber)},
+                         {"Move", std::to_string(puzzle.remainCount)},
+                         {"State", kStateNames[static_cast<int>(puzzle.state)]}});
+}
+
+}  // namespace
 
 void Turn::Shoot() {
     PuzzleCtrl& puzzle = parts.puzzle;
@@ -17,6 +30,10 @@ void Turn::Shoot() {
 }
 
 Routine Turn::CoShoot() {
+    if (!moveShooter) {
+        ReportMissingBall(parts.puzzle);
+        co_return;
+    }
     co_await parts.play.flight.CoShoot(moveShooter);
     parts.puzzle.shooterState = ShooterState::Park;
 }

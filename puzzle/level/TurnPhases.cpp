@@ -46,7 +46,7 @@ PUMP_STATE TurnPhases::Next() {
         case END: return EndPump();
         case CLEAR: parts.ending.ExecuteBonusTime(); break;
         case FAIL: parts.ending.ExecuteFail(); break;
-        case IDLE: break;
+        default: break;
     }
     return IDLE;
 }

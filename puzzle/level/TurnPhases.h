@@ -4,7 +4,8 @@
 
 struct PuzzleParts;
 
-enum class PUMP_STATE { IDLE = 1, MATCH = 4, HONEY, SPIKE, END, CLEAR, FAIL };
+// `PLAY`, `WAIT` and `DROP` are never entered.
+enum class PUMP_STATE { PLAY, IDLE, WAIT, DROP, MATCH, HONEY, SPIKE, END, CLEAR, FAIL };
 
 // The phases that follow a landing: MATCH, HONEY, SPIKE and END, and then CLEAR, FAIL or IDLE. Once a frame
 // the current phase is asked for the next, and answers itself to wait. The player may shoot again while they

@@ -19,6 +19,12 @@ constexpr float kLongestFall = 1;
 constexpr float kFallFromBelowFloor = 0.7f;
 constexpr float kTimeScatter = 0.05f;
 constexpr float kFadeTime = 0.3f;
+constexpr float kFallDepth = 1;
+constexpr int kDeepestLine = 90;
+
+bool FallsBehind(BubbleType type) {
+    return type == BubbleType::Sun || type == BubbleType::Ice;
+}
 
 // Heavy things come down sooner.
 float HeadStart(BubbleType type) {
@@ -30,6 +36,12 @@ float HeadStart(BubbleType type) {
     for (const auto& [kind, seconds] : kHeadStarts)
         if (kind == type) return seconds;
     return 0;
+}
+
+// A sun's rays and the glaze of ice reach over their neighbours, so these two fall behind the rest, and each
+// line of them behind the one above, though never as far back as the backdrop.
+float StartDepth(const BubbleData& data) {
+    return FallsBehind(data.t) ? std::min(data.y, kDeepestLine) + kFallDepth : kFallDepth;
 }
 
 float FallTime(BubbleType type, float height, Random& random) {
@@ -92,12 +104,16 @@ float Drops::LetFall(Bubble& bubble, float delay) {
     Random& random = Random::Game();
     Object& piece = bubble.Owner();
     piece.SetParent(&board.looseLayer, true);
-    const Vec3 start = piece.LocalPosition() + Vec3(0, 0, 1);
+    const Vec3 start = piece.LocalPosition() + Vec3(0, 0, StartDepth(bubble.bubbleInfo));
 
     const float wall = board.grid.Layout().HalfSpan();
     Vec3 end = board.looseLayer.InverseTransformPoint(board.dropPosition.Position());
     end.x = std::clamp(start.x + random.Range(-kSideScatter, kSideScatter), -wall, wall);
     end.y += random.Range(0.0f, kFloorScatter);
+    if (FallsBehind(bubble.bubbleInfo.t)) {
+        piece.SetLocalPosition(start);
+        end.z += kFallDepth;
+    }
     const float time = FallTime(bubble.bubbleInfo.t, start.y - end.y, random);
 
     bubble.state = BubbleState::Drop;

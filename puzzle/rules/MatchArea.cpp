@@ -69,20 +69,14 @@ void MatchArea::TakeBlast() {
         Take(Catch(cell), BubbleState::BombMatch, offsetTime);
 }
 
-// A white bubble beside the rainbow pops, while one beside a group only takes a colour.
+// A white bubble beside the rainbow pops, unless a group that is found after it claims it for colouring.
 void MatchArea::TakeRainbowGroups() {
     Take(&source, BubbleState::Rainbow, offsetTime);
-    Bubbles whites;
     for (Bubble* neighbor : board.grid.GetNeighborBubbles(source)) {
-        if (neighbor->bubbleInfo.t == BubbleType::White) {
-            Take(neighbor, BubbleState::RainbowMatch, neighbor->effectTime);
-            whites.push_back(neighbor);
-        }
-    }
-    for (Bubble* neighbor : board.grid.GetNeighborBubbles(source)) {
-        if (!IsColorType(neighbor->bubbleInfo.t)) continue;
+        const BubbleType type = neighbor->bubbleInfo.t;
+        if (type == BubbleType::White) Take(neighbor, BubbleState::RainbowMatch, neighbor->effectTime);
+        if (!IsColorType(type)) continue;
         for (const auto& member : ColorSearch::GetColorTypeStepMatchBubbles(board.grid, *neighbor, true)) {
-            if (std::ranges::count(whites, member.bubble) > 0) continue;
             member.bubble->matchedColor = member.color;
             Take(member.bubble, BubbleState::Stay, offsetTime + board.rules.ringDelay * member.ring);
         }

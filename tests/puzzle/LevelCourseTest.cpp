@@ -169,6 +169,16 @@ TEST(TimeAttack, TheLastItemCollectedBecomesAFreeBoosterWhileTheClockStands) {
     EXPECT_LT(level->timer, timer - 1);
 }
 
+TEST(TimeAttack, IsWonWhenTheClockRunsOutOverAnEmptyBoard) {
+    Level level{"R R / G", {.timeAttackSeconds = 60}};
+    level.Fire("R", {1, 1});
+    level.WaitUntil([&] { return !level->Grid().HasBubble(); });
+    level->ballChangeState = BallChangeState::None;
+    level->timer = 0;
+    level.WaitFor("End");
+    EXPECT_EQ(level.Events("End"), "End clear");
+}
+
 TEST(TimeAttack, IsLostWhenTheClockRunsOutWhichItDoesNotUnderTheCurtain) {
     Level level{"R G", {.timeAttackSeconds = 2}};
     level->stage.playCurtain->SetActive(true);

@@ -55,6 +55,7 @@ constexpr Shot kShots[] = {
     {"ALineBursterTakesItsLine", "G B B B B B / LineBurster Iron2x1 + w Stone:1", "R", {1, 2}, "G B B B B B", 30 + 50},
     {"ASpecialBreaksAStoneThatTheBallCracked", "Bomb Stone:1 . G", "R", {0, 1}, ". . . G", 20},
     {"ARainbowPopsEveryGroupBesideIt", "G Rainbow BY B B P", "R", {1, 1}, ". . . . . P", 60},
+    {"ARainbowsGroupColoursAWhiteThatItTouches", "w Rainbow Metal G / G", "G", {1, 1}, "G . Metal G", 40},
     {"ARainbowPopsWhiteBesideIt", "w Rainbow Metal G", "R", {1, 1}, ". . Metal G", 20},
 
     {"ABombBall", "G G G G B", "Bomb", {1, 1}, ". . . . B", 50},

@@ -1,5 +1,5 @@
-// Boards of every kind at once, played to their end by an impatient player who shoots anywhere as soon as
-// that is allowed.
+// Boards of every kind at once, played to their end by the bot, and by an impatient player who shoots
+// anywhere as soon as that is allowed.
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,11 @@
 #include "data/levels/LevelGrid.h"
 #include "engine/core/Random.h"
 #include "tests/puzzle/support/Level.h"
+#include "tools/bot/Bot.h"
 
 namespace {
+
+constexpr int kMostFrames = 10 * 60 * 60;
 
 BubbleData RandomRecord(int x, int y, Random& random) {
     BubbleType type = random.Chance(0.4f) ? random.Pick(AllBubbleTypes()).type : BubbleType::Normal;
@@ -45,8 +48,10 @@ void MakeAMove(Level& level, Random& random) {
     }
 }
 
+enum class Player { Impatient, Bot };
+
 // Answers all that the game's course shows in.
-std::string PlayToTheEnd(int seed, bool hasPicture) {
+std::string PlayToTheEnd(Player player, int seed, bool hasPicture) {
     Level level{"R",
                 {.moves = 30, .world = {.seed = static_cast<std::uint64_t>(seed), .hasPicture = hasPicture}}};
     Random random(seed);
@@ -55,6 +60,14 @@ std::string PlayToTheEnd(int seed, bool hasPicture) {
     level->LoadLevel(data, seed % 3 == 1, 4, seed % 3 == 2, 40);
 
     const auto hasEnded = [&] { return !level.Events("End").empty(); };
+    if (player == Player::Bot) {
+        Bot bot(level.puzzle, seed);
+        for (int frame = 0; !hasEnded(); ++frame) {
+            if (frame > kMostFrames) throw std::runtime_error("The bot hangs at " + level.Board());
+            bot.Step();
+            level.world.Frames();
+        }
+    }
     while (!hasEnded()) {
         level.WaitUntil([&] { return level->TakesInput() || hasEnded(); });
         if (!hasEnded()) MakeAMove(level, random);
@@ -76,8 +89,10 @@ std::string PlayToTheEnd(int seed, bool hasPicture) {
 TEST(WildPlay, EndsWithEveryPieceInItsPlaceAndAlikeWithAndWithoutAPicture) {
     for (int seed = 0; seed < 60; ++seed) {
         SCOPED_TRACE(seed);
-        const std::string seen = PlayToTheEnd(seed, true);
-        ASSERT_EQ(PlayToTheEnd(seed, false), seen);
+        for (const Player player : {Player::Impatient, Player::Bot}) {
+            const std::string seen = PlayToTheEnd(player, seed, true);
+            ASSERT_EQ(PlayToTheEnd(player, seed, false), seen);
+        }
     }
 }
 

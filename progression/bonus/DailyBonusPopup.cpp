@@ -4,6 +4,7 @@
 
 #include "progression/bonus/DailyBonus.h"
 #include "progression/bonus/DailyItem.h"
+#include "widgets/Countdown.h"
 #include "widgets/Reward.h"
 #include "widgets/RewardedVideo.h"
 
@@ -15,11 +16,6 @@ constexpr float kPanelTime = 0.3f;
 constexpr float kGrantDelay = 0.2f;
 constexpr float kAfterVideoDelay = 0.3f;
 constexpr float kLinger = 0.7f;
-
-std::string ClockText(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / DateTime::kHour,
-                       seconds % DateTime::kHour / DateTime::kMinute, seconds % DateTime::kMinute);
-}
 
 }  // namespace
 
@@ -50,11 +46,7 @@ void DailyBonusPopup::SetUI() {
 
 Routine DailyBonusPopup::CoNextTimer() {
     const DateTime midnight = DateTime::Of(cycle.received + 1);
-    for (DateTime now = DateTime::Now(); now < midnight; now = DateTime::Now()) {
-        nextTime->SetText(ClockText(midnight - now));
-        co_await Seconds(1);
-    }
-    nextTime->SetText(ClockText(0));
+    co_await CoCountdown(nextTime, midnight, ClockText);
     SetUI();
 }
 

@@ -14,10 +14,10 @@ constexpr std::string_view kWrappings[] = {"aqua", "berry", "gold"};
 
 constexpr float kBoxScale = 1.3f;
 constexpr Vec3 kLidRest{0, 26, 0};
-constexpr Vec3 kLidFlown{-34, 110, 0};
+constexpr Vec3 kLidFlown{-50, 80, 0};
 constexpr float kLidTilt = 35;
 constexpr Vec2 kCoinRest{0, 20};
-constexpr float kCoinRisenY = 92;
+constexpr float kCoinRisenY = 66;
 constexpr Vec2 kCaption{0, -104};
 
 constexpr Vec2 kCrouch{1.15f, 0.8f};
@@ -31,7 +31,6 @@ TimeAttackReward& TimeAttackReward::Create(Object& parent, ButtonAction action, 
     Object& face = button.Face();
     widget.rewardBtn = button;
     widget.effect = Parts::Shine(face, {}, 250);
-    widget.boxLight = Parts::Shine(face, {0, kCoinRisenY}, 200);
 
     Object& stand = Parts::Group(face, "stand");
     stand.SetScale(kBoxScale);
@@ -39,7 +38,9 @@ TimeAttackReward& TimeAttackReward::Create(Object& parent, ButtonAction action, 
     Image::Create(*widget.box, fmt::format("gift_{}_open", kWrappings[boxIndex]));
     widget.giftBoxTop = Image::Create(*widget.box, fmt::format("gift_{}_lid", kWrappings[boxIndex]));
     widget.animateShakeBox = widget.box->Add<Brindle::AnimateShakeBox>();
-    widget.coin = Parts::Picture(face, "item_coin", kCoinRest, 84).Owner();
+    widget.coin = Parts::Group(face, "coin");
+    Parts::Shine(*widget.coin, {}, 180);
+    Parts::Picture(*widget.coin, "item_coin", {}, 84);
     widget.sparkles = Parts::Sparkles(face, kCoinRest, 110);
 
     widget.reward = Parts::Group(face, "reward", kCaption);
@@ -62,7 +63,6 @@ void TimeAttackReward::SetData(ModeState state) {
     giftBoxTop->color = Color::White();
     box->SetScale(1);
     coin->SetActive(false);
-    boxLight->SetActive(false);
     reward->SetActive(!isOpened);
     takenMark->SetActive(isOpened);
     effect->SetActive(isReady);
@@ -81,7 +81,6 @@ void TimeAttackReward::PlayOpen() {
                   .Append(Tween::Scale(*box, kCrouch, kLidDelay))
                   .AppendCallback([this] {
                       effect->SetActive(false);
-                      boxLight->SetActive(true);
                       sparkles->Play();
                   })
                   .Append(Tween::Scale(*box, 1, kBurstTime).SetEase(Ease::OutElastic))

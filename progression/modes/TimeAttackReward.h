@@ -17,13 +17,13 @@ public:
     // The lid flies off and the coin rises. It stays so until the next SetData.
     void PlayOpen();
 
+    // With the light behind it.
     Handle<Object> coin;
 
 private:
     Handle<GameButton> rewardBtn;
     Handle<Object> box;
     Handle<Image> giftBoxTop;
-    Handle<Object> boxLight;
     Handle<Object> reward;
     Handle<Object> takenMark;
     Handle<Object> effect;

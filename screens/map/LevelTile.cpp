@@ -45,7 +45,7 @@ void LevelTile::OnCreate() {
     starRoot = Parts::Group(parent, "starRoot");
     for (std::size_t i = 0; i < star.size(); ++i)
         star[i] = Parts::Picture(*starRoot, "star", kStarPlaces[i], 42);
-    box = Parts::Picture(parent, "chest_wood_closed", {50, 60}, 68);
+    box = Parts::Picture(parent, "chest_wood_closed", {52, 70}, 66);
     curEffect = Owner().Add<Brindle::ScaleUpDownAnimation>(kPulseScale, kPulseTime);
 }
 

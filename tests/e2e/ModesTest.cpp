@@ -1,0 +1,239 @@
+#include <fmt/core.h>
+
+#include "data/levels/LevelData.h"
+#include "data/player/UserData.h"
+#include "engine/core/Object.h"
+#include "progression/modes/TimeAttackHelper.h"
+#include "progression/modes/TreasureHuntHelper.h"
+#include "tests/e2e/support/PlayedGame.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+using testing::StartsWith;
+
+namespace {
+
+// On level 101, where both modes begin.
+PlayedGame::Options Veteran() {
+    return {.cleared = 100, .coins = 0, .packages = 6};
+}
+
+bool IsShown(std::string_view name) {
+    return World::Current().Root().Find(name)->IsActiveInHierarchy();
+}
+
+void Visit(PlayedGame& game, std::string_view mapButton) {
+    game.Await("LevelPage");
+    game.Wait(0.5);
+    game.CloseDialogs();
+    game.Click(mapButton);
+}
+
+void RestartAndVisit(PlayedGame& game, std::string_view mapButton) {
+    game.Restart();
+    Visit(game, mapButton);
+}
+
+void ClearLevel(PlayedGame& game, const LevelData& level) {
+    game.WaitUntil("the level",
+                   [&] { return game.Page() == "PlayPage" && game.Number("level") == level.levelNumber; });
+    game.Run("dismiss\nshoot 90");
+}
+
+TEST(Modes, BeginWhenTheHundredthLevelIsCleared) {
+    PlayedGame game({.cleared = 99, .packages = 6});
+    EXPECT_THAT(game.Labels(), Contains("Lv.101").Times(2));
+    EXPECT_TRUE(ModeText::IsBlank(UserData::TimeAttackReward() + UserData::TreasureHuntReward()));
+
+    game.Play(100);
+    game.Run("shoot 90");
+    game.Restart();
+    game.Await("TreasureHuntPopup");
+    EXPECT_THAT(game.Labels(), testing::AllOf(Contains("6Days"), Contains(MatchesRegex("13:5.:.."))));
+    game.Click("OnClickPlay");
+    EXPECT_EQ(game.Page(), "TreasureHuntLevelPage");
+}
+
+TEST(Modes, ADamagedRecordIsLoggedAndDrawnAnew) {
+    PlayedGame game(Veteran());
+    game.expectsFaults = true;
+    UserData::SetTimeAttackReward("2026/3/2/3/150/5,0/10,0/121,0");
+    UserData::SetTreasureHuntReward("2026/8/0/oops");
+    RestartAndVisit(game, "OnClickTimeAttack");
+    EXPECT_THAT(game.Labels(), Contains("Remaining attempts: 3"));
+    EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/8/0/[0-9]+,1(/[0-9]+,0){8}"));
+    EXPECT_THAT(game.Host().Errors(),
+                ElementsAre(HasSubstr("TreasureHuntReward"), HasSubstr("TimeAttackReward")));
+}
+
+TEST(TimeAttack, AWholeRunEarnsThreeBoxesThatPayOnce) {
+    PlayedGame game(Veteran());
+    Visit(game, "OnClickTimeAttack");
+    EXPECT_THAT(game.Labels(), Contains("Clear 3 levels in a row within 150 seconds\nand get 3 rewards."));
+    game.Click("RewardBox1");
+    game.Click("OnClickStart");
+    for (int i = 0; i < 3; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
+    game.CloseDialogs();
+    game.Await("TimeAttackPage");
+    EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/2/1/150(/[0-9]+,1){3}"));
+    EXPECT_EQ(game.Count(ItemId::kCoin), 0);
+
+    game.Run(
+        "tap RewardBox2\ntap RewardBox2\ntap RewardBox1\ntap OnClickStart\nback\nwait 4\ntap "
+        "RewardBox2\nwait 4");
+    EXPECT_EQ(game.Page(), "TimeAttackPage");
+    EXPECT_EQ(game.Count(ItemId::kCoin), 20);
+
+    // The app ends while the coin is in the air.
+    game.Run("tap RewardBox3\nwait 2.4");
+    RestartAndVisit(game, "OnClickTimeAttack");
+    game.Run("tap RewardBox3\nwait 4\ntap RewardBox1\nwait 4");
+    EXPECT_EQ(game.Count(ItemId::kCoin), 60);
+    EXPECT_THAT(game.Labels(), Contains("60"));
+
+    game.Click("OnClickStart");
+    for (int i = 0; i < 3; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
+    game.Restart();
+    EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/2/2/150(/[0-9]+,2){3}"));
+    EXPECT_FALSE(IsShown("timeAttackNoti"));
+}
+
+TEST(TimeAttack, ThreeAttemptsADayHoweverTheyEnd) {
+    PlayedGame game(Veteran());
+    Visit(game, "OnClickTimeAttack");
+    game.Click("OnClickStart");
+    ClearLevel(game, TimeAttackHelper::GetLevel(0));
+    game.Wait(160);
+    EXPECT_THAT(game.Labels(), Contains("TIME OVER"));
+    game.Click("OnClickClose");
+    game.Await("TimeAttackPage");
+    EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/2/1/150/[0-9]+,1(/[0-9]+,0){2}"));
+
+    game.Click("OnClickStart");
+    game.Run("dismiss\nback");
+    game.Click("OnClickBack");
+    game.Click("Leave");
+    game.Click("OnClickStart");
+    RestartAndVisit(game, "OnClickTimeAttack");
+    EXPECT_THAT(game.Labels(), Contains("Remaining attempts: 0"));
+    game.Click("OnClickStart");
+    EXPECT_THAT(game.Dialogs(), ElementsAre("TimeAttackPopup"));
+    game.Click("OK");
+    game.Click("Map");
+    EXPECT_FALSE(IsShown("timeAttackNoti"));
+
+    game.Run("clock 14");
+    game.Restart();
+    EXPECT_TRUE(IsShown("timeAttackNoti"));
+    EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/3/0/150(/[0-9]+,0){3}"));
+}
+
+TEST(TimeAttack, ARunThatPassesMidnightKeepsItsLevelsAndItsBoxes) {
+    PlayedGame game(Veteran());
+    Visit(game, "OnClickTimeAttack");
+    game.Click("OnClickStart");
+    game.Run("clock 14");
+    for (int i = 0; i < 3; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
+    game.CloseDialogs();
+    game.Click("RewardBox3");
+    game.Wait(4);
+    EXPECT_EQ(game.Count(ItemId::kCoin), 30);
+    game.Click("Map");
+    EXPECT_THAT(UserData::TimeAttackReward(), StartsWith("2026/3/3/0/"));
+}
+
+// A stage's coins split the one row of a test level, so it takes more than one shot.
+PlayedGame::Options Hunter() {
+    PlayedGame::Options options = Veteran();
+    for (int number = 1; number <= 90; ++number) options.boards[number].moves = 60;
+    return options;
+}
+
+// Plays the open stage from the hunt's page, and takes its chest if it has one.
+void ClearStage(PlayedGame& game, int stage) {
+    game.Click(fmt::format("Stage{}", stage));
+    EXPECT_EQ(game.Number("level"), TreasureHuntHelper::GetLevel(stage - 1).levelNumber);
+    game.Run("dismiss\nautoplay");
+    ASSERT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+    if (stage % 3 == 0) game.Click("OnClickClaimForTreasureHunt");
+    game.CloseDialogs();
+    game.Await("TreasureHuntLevelPage");
+}
+
+std::vector<std::string> ChestGains(const PlayedGame& game) {
+    std::vector<std::string> gains = game.Sent("Gain");
+    std::erase_if(
+        gains, [](const std::string& gain) { return gain.find("From=TreasureHunt,") == std::string::npos; });
+    return gains;
+}
+
+TEST(TreasureHunt, NineStagesOverAWeekPayThreeChestsAndEndTheHunt) {
+    PlayedGame game(Hunter());
+    Visit(game, "OnClickTreasureHunt");
+    for (int stage = 1; stage <= 9; ++stage) {
+        game.Click(fmt::format("Stage{}", stage % 9 + 1));
+        ASSERT_EQ(game.Page(), "TreasureHuntLevelPage") << "only stage " << stage << " is open";
+        ClearStage(game, stage);
+        if (stage == 9) break;
+        game.Run("clock 19");
+        RestartAndVisit(game, "OnClickTreasureHunt");
+    }
+    EXPECT_THAT(ChestGains(game),
+                ElementsAre(HasSubstr("=Coin,Count=10,"), HasSubstr("=Rainbow,Count=1,"),
+                            HasSubstr("=Coin,Count=10,"), HasSubstr("=Bomb,Count=1,"),
+                            HasSubstr("=Coin,Count=20,"), HasSubstr("=Firecracker,Count=1,")));
+    game.Click("Map");
+    EXPECT_FALSE(IsShown("OnClickTreasureHunt"));
+
+    game.Run("clock 8");
+    game.Restart();
+    game.Await("TreasureHuntPopup");
+    EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+}
+
+TEST(TreasureHunt, AFailedStageIsSwappedForAVideoAndStaysSwapped) {
+    PlayedGame::Options options = Hunter();
+    options.ads = ScriptedAds::Ending::Complete;
+    options.boards[91] = TestBoard::Long(1);
+    PlayedGame game(options);
+    UserData::SetTreasureHuntReward("2026/8/0/5,2/91,1/10,0/15,0/20,0/21,0/25,0/30,0/31,0");
+    RestartAndVisit(game, "OnClickTreasureHunt");
+    game.Click("Stage2");
+    game.Run("dismiss\nshoot 90");
+    game.Click("OnClickClose");
+    game.Click("OnClickChangeLevel");
+    game.Click("OnClickRetry");
+    const int swapped = game.Number("level");
+    EXPECT_NE(swapped, 91);
+
+    RestartAndVisit(game, "OnClickTreasureHunt");
+    ClearStage(game, 2);
+    EXPECT_EQ(UserData::TreasureHuntReward(),
+              fmt::format("2026/8/0/5,2/{},2/10,1/15,0/20,0/21,0/25,0/30,0/31,0", swapped));
+}
+
+TEST(TreasureHunt, TheWeekOfNewYearIsOneHuntWhoseLastDayCountsDown) {
+    PlayedGame::Options options = Veteran();
+    options.host.now = DateTime::Of(Date::Of(2025, 12, 29), 10);
+    PlayedGame game(options);
+    const std::string hunt = UserData::TreasureHuntReward();
+    EXPECT_THAT(hunt, StartsWith("2025/51/"));
+
+    game.Run("clock 157");
+    game.Restart();
+    game.Wait(1);
+    EXPECT_THAT(game.Dialogs(), IsEmpty());
+    EXPECT_EQ(UserData::TreasureHuntReward(), hunt);
+    EXPECT_THAT(game.Labels(), Contains(StartsWith("00:59:")).Times(2));
+    game.Run("clock 1\nwait 2");
+    EXPECT_THAT(game.Labels(), Contains("00:00:00").Times(2));
+
+    game.Click("OnClickTimeAttack");
+    game.Click("Map");
+    EXPECT_THAT(UserData::TreasureHuntReward(), StartsWith("2026/0/"));
+}
+
+}  // namespace

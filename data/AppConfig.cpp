@@ -40,6 +40,7 @@ void AppConfig::Ads::Describe(Brindle::JsonMembers& members) {
 }
 
 void AppConfig::Links::Describe(Brindle::JsonMembers& members) {
-    members("store", store)("otherTitleStore", otherTitleStore)("supportMail", supportMail)("supportPage", supportPage);
+    members("store", store)("otherTitleStore", otherTitleStore)("supportMail", supportMail)("supportPage",
+                                                                                            supportPage);
     members("privacyPolicy", privacyPolicy)("privacyPolicyKorea", privacyPolicyKorea);
 }

@@ -48,6 +48,7 @@ private:
     void LateUpdate() override;
 
     void SetUI();
+    void SetBackdrop();
     bool LoadLevel();
     void OnEscape();
     void UpdateCurtain();

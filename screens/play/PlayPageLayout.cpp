@@ -31,6 +31,9 @@ constexpr float kTopAnchorY = (PuzzleStage::kDefaultTopY * kUnitsPerWorldUnit - 
 constexpr float kBottomAnchorY =
     PuzzleStage::kDefaultBottomY * kUnitsPerWorldUnit + kHalfHeight - kBannerHeight;
 
+// Where the shooter's ball belongs in a backdrop, as a share of its height.
+constexpr float kShooterBelowMiddle = 0.22f;
+
 // For a canvas that is as wide as the reference size, whatever the screen.
 float BarScale(float aspect) {
     if (aspect > kWideAspect) return kWideAspect / aspect * kShrunkScale;
@@ -74,8 +77,6 @@ void PlayPage::OnCreate() {
 }
 
 void PlayPage::SetUI() {
-    bg->sprite = Resources::GetSprite(BackdropOf(session));
-
     canvas->Fit();
     const float width = canvas->Size().x;
     const float scale = BarScale(camera->Aspect()) * width / Canvas::kReferenceSize.x;
@@ -83,4 +84,15 @@ void PlayPage::SetUI() {
     PlaceBar(*bottomUI, width, scale * kBottomBarScale, PageParts::BottomInset(*canvas));
     boosters->FitWidth(bottomUI->Size().x);
     puzzle->stage.SetAnchors(topPosition->Position().y, bottomPosition->Position().y);
+    SetBackdrop();
+}
+
+// The shooter stands in the water, so a picture with height to spare moves to keep it there.
+void PlayPage::SetBackdrop() {
+    bg->sprite = Resources::GetSprite(BackdropOf(session));
+    Object& picture = bg->Owner();
+    const float height = bg->Area().Size().y * picture.Scale().y;
+    const float spare = std::max(0.0f, height / 2 - camera->orthographicSize);
+    const float y = std::clamp(bottomPosition->Position().y + kShooterBelowMiddle * height, -spare, spare);
+    picture.SetLocalPosition({0, y, picture.LocalPosition().z});
 }

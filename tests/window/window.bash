@@ -14,9 +14,9 @@ fail() {
 
 # await WHAT COMMAND...: tries the command until it succeeds, for about a minute.
 await() {
-    local what=$1
+    local what=$1 deadline=$((SECONDS + 60))
     shift
-    for _ in {1..300}; do
+    while ((SECONDS < deadline)); do
         "$@" && return
         sleep 0.2
     done

@@ -35,7 +35,7 @@ PuzzleCtrl& Player::Puzzle() const {
     return *page->puzzle;
 }
 
-// A dialog may ignore presses for a while, so this is asked again and again; a look every few frames will do.
+// Finding the controls is slow, and a look every few frames will do.
 void Player::TapThrough() {
     constexpr int kFramesPerLook = 6;
     if (World::Frame() % kFramesPerLook != 0 || (BRPopupManager::CurrentPopup() && !IsDialogAtRest())) return;

@@ -19,9 +19,12 @@ public:
     void Shoot(float degrees);
     void Autoplay();
 
+    // One try at getting past the top dialog or the tutorial, to be repeated as the game runs. It does not
+    // wait.
+    void TapThrough();
+
 private:
     PuzzleCtrl& Puzzle() const;
-    void TapThrough();
 
     Driver& driver;
 };

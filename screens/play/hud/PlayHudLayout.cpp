@@ -51,7 +51,7 @@ void PlayHud::BuildTopBar() {
 
     PuzzleCtrl& puzzle = *page.puzzle;
     Object& level = AddSlot(topBar, "level", 0.27f, -3);
-    levelName = Label::Create(level, "", Theme::kLight.Sized(36), {}, {136, 48});
+    levelName = Label::Create(level, "", Theme::kLight.Sized(36), {}, {126, 48});
     puzzle.mission = Mission::Create(level, {0, -26});
 
     Object& score = AddSlot(topBar, "score", 0.8f);

@@ -4,6 +4,7 @@
 
 #include "data/analytics/FlurryHelper.h"
 #include "data/player/InventoryData.h"
+#include "engine/input/Input.h"
 #include "framework/popups/BRPopupManager.h"
 #include "tools/driver/GameState.h"
 #include "tools/driver/Player.h"
@@ -47,6 +48,11 @@ void PlayedGame::Click(std::string_view control) {
     Settle();
 }
 
+void PlayedGame::DoubleTap(std::string_view control) {
+    Tap(control);
+    Tap(Input::Get().Pointer());
+}
+
 void PlayedGame::Await(std::string_view dialogOrPage) {
     WaitUntil(dialogOrPage, [&] {
         const auto* dialog = Brindle::BRPopupManager::CurrentPopup();
@@ -56,6 +62,10 @@ void PlayedGame::Await(std::string_view dialogOrPage) {
 
 void PlayedGame::CloseDialogs() {
     Player(*this).CloseDialogs();
+}
+
+void PlayedGame::TapThrough() {
+    Player(*this).TapThrough();
 }
 
 void PlayedGame::Play(int levelNumber) {
@@ -77,6 +87,10 @@ std::vector<std::string> PlayedGame::Labels() {
 
 int PlayedGame::Number(const char* key) {
     return GameState::Describe().at(key);
+}
+
+std::vector<std::vector<int>> PlayedGame::Board() {
+    return GameState::Describe()["board"];
 }
 
 int PlayedGame::Count(std::string_view item) const {

@@ -30,9 +30,12 @@ public:
 
     // Taps the control as soon as it can be reached and all is at rest, and lets what that starts settle.
     void Click(std::string_view control);
+    // Twice in the same place, a frame or two apart, whatever lies there the second time.
+    void DoubleTap(std::string_view control);
     // Until that dialog is the top one, or that page is shown, and at rest.
     void Await(std::string_view dialogOrPage);
     void CloseDialogs();
+    void TapThrough();
     // Opens the level and taps through to its first shot.
     void Play(int levelNumber);
 
@@ -41,6 +44,7 @@ public:
     std::vector<std::string> Labels();
     // One of the state's numbers: "level", "moves", "score", "stars", "cleared".
     int Number(const char* key);
+    std::vector<std::vector<int>> Board();
     int Count(std::string_view item) const;
     // The parameters of each analytics event of that name, as "key=value," for each.
     std::vector<std::string> Sent(std::string_view eventName) const;

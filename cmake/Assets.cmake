@@ -15,6 +15,9 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/design ${PROJECT_BINARY_DIR}/design SYMBO
 
 find_file(FONT Dosis-ExtraBold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis REQUIRED)
 configure_file(${FONT} ${ASSET_DIR}/Fonts COPYONLY)
+# The editor's small print needs a lighter weight.
+cmake_path(REPLACE_FILENAME FONT Dosis-SemiBold.otf OUTPUT_VARIABLE editor_font)
+configure_file(${editor_font} ${ASSET_DIR}/Fonts COPYONLY)
 
 file(GLOB steps CONFIGURE_DEPENDS cmake/Art.cmake cmake/Sounds.cmak[e])
 foreach(step IN LISTS steps)

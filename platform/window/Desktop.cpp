@@ -29,6 +29,7 @@ Desktop::Desktop(const DesktopOptions& options)
           .audio = OpenAudio(),
           .device = std::make_shared<DesktopDevice>(Folders::Assets()),
           .files = std::make_shared<DiskFiles>(),
+          .log = options.log,
           .assetFolder = Folders::Assets(),
           .levelFolder = options.levelFolder,
           .dataFolder = dataFolder.Path(),

@@ -14,6 +14,8 @@ struct DesktopOptions {
     // The shipped levels when empty.
     std::string levelFolder;
     bool isDevelopmentBuild = false;
+    // Standard error when none is given.
+    std::shared_ptr<LogSink> log;
 };
 
 // A world in a window, with the machine's own sound, clock and files. Build its first scene, then Run.

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/levels/LevelData.h"
+#include "editor/Project.h"
+
+// The level file of one package, as the editor reads and rewrites it. Every change starts from a fresh read
+// and replaces the file whole. What fails throws and leaves the file as it was. Indexes count from 0.
+class PackageFile {
+public:
+    // `name` is the file's name without "_package.txt".
+    PackageFile(const Project& project, std::string_view name);
+
+    // Of the packages that have a file, with "episode2" before "episode10".
+    static std::vector<std::string> Names(const Project& project);
+    // Of the game's package of that number, from 1. The first has two files; this is data set B's.
+    static std::string EpisodeName(int number);
+
+    const std::string& Path() const { return path; }
+    // A missing file is an empty package.
+    std::vector<LevelData> GetLevels() const;
+    LevelData GetLevel(int index) const;
+    void CheckIndex(const std::vector<LevelData>& levels, int index) const;
+
+    void Append(const LevelData& level) const;
+    // An empty package takes the level whatever the index, here and in Update.
+    void Insert(int index, const LevelData& level) const;
+    void Update(int index, const LevelData& level) const;
+    void ChangeLevel(int index1, int index2) const;
+    void CopyLevel(const PackageFile& from, int fromLevelIndex, int toLevelIndex) const;
+    void DeleteLevel(int index) const;
+
+private:
+    void Write(std::vector<LevelData> levels) const;
+
+    std::shared_ptr<Files> files;
+    std::string path;
+};

@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+
+#include "editor/logs/ExportRows.h"
+#include "editor/logs/FirstSeen.h"
+#include "editor/logs/PlayLogTools.h"
+#include "editor/logs/Row.h"
+#include "editor/logs/TableWriter.h"
+#include "editor/logs/Tables.h"
+
+namespace PlayLogTools {
+namespace {
+
+using namespace UserLogColumn;
+
+constexpr std::string_view kLastLevelTable = "userLastLevel.csv";
+constexpr std::string_view kLastLevelHeader =
+    "firstDate,lastDate,adid,installVersion,currentVersion,dataSet,country,firstLevel,lastLevel,logCount,"
+    "playtime";
+constexpr int kLastRetentionDay = 28;
+
+struct UserLastLevel {
+    DateTime firstDate, lastDate;
+    std::string adid, installVersion, currentVersion, dataSet, country;
+    int firstLevel = 0;
+    int lastLevel = 0;
+    int logCount = 0;
+    float playtime = 0;
+    std::set<Date> daysPlayed;
+};
+
+using Devices = FirstSeen<std::string, UserLastLevel>;
+
+void AddPlay(Devices& devices, const Row& row) {
+    const DateTime time = row.Time(kTime);
+    const int level = row.Integer(kLevel);
+    const auto text = [&](int column) { return std::string(row[column]); };
+    UserLastLevel& device =
+        devices.Get(text(kAdid), {time, time, text(kAdid), text(kInstallVersion), text(kVersion),
+                                  text(kDataSet), text(kCountry), level, level});
+    device.firstDate = std::min(device.firstDate, time);
+    device.lastDate = std::max(device.lastDate, time);
+    device.firstLevel = std::min(device.firstLevel, level);
+    device.lastLevel = std::max(device.lastLevel, level);
+    device.playtime += row.Number(kPlayTime);
+    ++device.logCount;
+    device.daysPlayed.insert(time.GetDate());
+    device.daysPlayed.erase(device.daysPlayed.upper_bound(device.firstDate.GetDate() + kLastRetentionDay),
+                            device.daysPlayed.end());
+}
+
+std::string LineOf(const UserLastLevel& device) {
+    return fmt::format("{},{},{},{},{},{},{},{},{},{},{}", FormatTime(device.firstDate),
+                       FormatTime(device.lastDate), device.adid, device.installVersion, device.currentVersion,
+                       device.dataSet, device.country, device.firstLevel, device.lastLevel, device.logCount,
+                       device.playtime);
+}
+
+std::string RetentionHeader() {
+    std::string header = "Date,Cohort";
+    for (int day = 1; day <= kLastRetentionDay; ++day) header += fmt::format(",Day{}", day);
+    return header;
+}
+
+// To two decimals, with halves going up.
+double Percentage(int part, int whole) {
+    return std::round(10000.0 * part / whole) / 100;
+}
+
+// Only devices that were seen from their first level on are new players.
+void AddCohorts(TableWriter& table, const Devices& devices, std::string_view dataSet,
+                const Versions& filter) {
+    std::map<Date, std::array<int, kLastRetentionDay + 1>, std::greater<>> cohorts;
+    for (const UserLastLevel& device : devices.Records()) {
+        if (device.dataSet != dataSet || device.firstLevel != 1 || !Passes(filter, device.installVersion))
+            continue;
+        const Date start = device.firstDate.GetDate();
+        for (const Date day : device.daysPlayed) ++cohorts[start][day - start];
+    }
+    for (const auto& [start, players] : cohorts) {
+        std::string line = fmt::format("{},{}", FormatDate(start), players[0]);
+        for (int day = 1; day <= kLastRetentionDay; ++day)
+            line += fmt::format(",{:.2f}", Percentage(players[day], players[0]));
+        table.Add(line);
+    }
+}
+
+void MakeRetention(const ToolRun& run, const Devices& devices, const Versions& filter) {
+    for (const std::string_view dataSet : {"A", "B"}) {
+        const std::string name = fmt::format("retention{}.csv", dataSet);
+        TableWriter table(run.project, name, RetentionHeader());
+        AddCohorts(table, devices, dataSet, filter);
+        TableWriter::Publish({&table});
+        Tables::SayComplete(run, name);
+    }
+}
+
+}  // namespace
+
+void MakeUserLastLevelAndRetention(const ToolRun& run, bool isMakeRetention, const Versions& installVersion) {
+    if (Tables::IsAlreadyMade(run, kLastLevelTable)) return;
+    MakeIfMissing(run, Tables::kUserLog);
+    Devices devices;
+    Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) { AddPlay(devices, Row(line)); });
+
+    TableWriter table(run.project, kLastLevelTable, kLastLevelHeader);
+    for (const UserLastLevel& device : devices.Records()) table.Add(LineOf(device));
+    if (isMakeRetention) MakeRetention(run, devices, installVersion);
+    // Last, because the next run takes this table as the sign that all is done.
+    TableWriter::Publish({&table});
+    Tables::SayComplete(run, kLastLevelTable);
+}
+
+}  // namespace PlayLogTools

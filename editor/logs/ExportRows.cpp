@@ -1,0 +1,133 @@
+#include "editor/logs/ExportRows.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "editor/Text.h"
+#include "editor/logs/Row.h"
+#include "framework/json/JsonHelper.h"
+
+namespace {
+
+constexpr char kBar = '|';
+constexpr std::size_t kEpochDigits = 10;
+constexpr std::string_view kNumberedLevel = "Level_";
+
+constexpr int kTimeField = 0;
+constexpr int kVersionField = 1;
+constexpr int kCountryField = 7;
+constexpr int kNameField = 8;
+constexpr int kParametersField = 10;
+
+struct UserLog {
+    std::string ADID, Score, PlayTime, RemainCount, Star, FailCount, MoveCount, Level, InstallVersion,
+        DataSet;
+
+    void Describe(Brindle::JsonMembers& members) {
+        members("ADID", ADID)("Score", Score)("PlayTime", PlayTime)("RemainCount", RemainCount)("Star", Star);
+        members("FailCount", FailCount)("MoveCount", MoveCount)("Level", Level);
+        members("InstallVersion", InstallVersion)("DataSet", DataSet);
+    }
+};
+
+struct ItemLog {
+    std::string ADID, ItemID, Count, Coin, Rainbow, LineBurster, Bomb, Firecracker, From;
+
+    void Describe(Brindle::JsonMembers& members) {
+        members("ADID", ADID)("ItemID", ItemID)("Count", Count)("Coin", Coin)("Rainbow", Rainbow);
+        members("LineBurster", LineBurster)("Bomb", Bomb)("Firecracker", Firecracker)("From", From);
+    }
+};
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == text.npos;
+}
+
+std::string WithBars(std::string_view line) {
+    std::string cleaned(line);
+    long depth = 0;
+    bool isQuoted = false;
+    for (char& letter : cleaned) {
+        if (letter == '{' || letter == '(') ++depth;
+        if (letter == '}' || letter == ')') --depth;
+        if (letter == '"') isQuoted = !isQuoted;
+        if (letter == ',' && depth == 0 && !isQuoted) letter = kBar;
+    }
+    return cleaned;
+}
+
+DateTime TimeOf(std::string_view field) {
+    const std::string_view digits = field.substr(field.rfind(':') + 1, kEpochDigits);
+    if (digits.size() < kEpochDigits || !IsDigits(digits))
+        throw RowError(fmt::format("\"{}\" is not a time in seconds since 1970", field));
+    return {*Text::ToNumber<std::int64_t>(digits)};
+}
+
+template <class Record>
+Record ParametersOf(const Row& row) {
+    const std::string_view field = row[kParametersField];
+    if (!field.starts_with("\"{") || !field.ends_with("}\""))
+        throw RowError("the event's parameters are not a quoted JSON object");
+    std::string json;
+    json.reserve(field.size());
+    for (std::size_t i = 1; i + 1 < field.size(); ++i) {
+        json += field[i];
+        if (field[i] == '"' && field[i + 1] == '"') ++i;
+    }
+    try {
+        return Brindle::JsonHelper::RecordFromJson<Record>(json);
+    } catch (const Brindle::JsonError& error) {
+        throw RowError(fmt::format("the event's parameters are malformed: {}", error.what()));
+    }
+}
+
+// Later tools find their columns by counting commas, so only the last value may hold one.
+std::string Joined(std::initializer_list<std::string_view> values) {
+    std::string line;
+    for (const std::string_view& value : values) {
+        const bool isLast = &value == values.end() - 1;
+        if (std::ranges::any_of(value,
+                                [&](char letter) { return letter == '\n' || (letter == ',' && !isLast); }))
+            throw RowError(fmt::format("the value \"{}\" would not stay in one column", value));
+        line += value;
+        if (!isLast) line += ',';
+    }
+    return line;
+}
+
+// Without a `level` the event's parameter gives it.
+EventRow LevelRow(const Row& row, std::string_view level) {
+    const auto log = ParametersOf<UserLog>(row);
+    return {EventRow::Table::UserLog,
+            Joined({row[kTimeField], log.ADID, log.InstallVersion + kVersionMark,
+                    std::string(row[kVersionField]) + kVersionMark, row[kCountryField],
+                    level.empty() ? log.Level : level, log.DataSet, log.Score, log.PlayTime, log.RemainCount,
+                    log.Star, log.FailCount, log.MoveCount})};
+}
+
+EventRow ItemRow(const Row& row) {
+    const auto log = ParametersOf<ItemLog>(row);
+    return {EventRow::Table::ItemLog,
+            Joined({row[kTimeField], log.ADID, row[kNameField], log.ItemID, log.Count, log.Coin, log.Rainbow,
+                    log.LineBurster, log.Bomb, log.Firecracker, log.From})};
+}
+
+}  // namespace
+
+std::string CleanRawRow(std::string_view line) {
+    std::string cleaned = WithBars(line);
+    const std::string_view timeField = std::string_view(cleaned).substr(0, cleaned.find(kBar));
+    cleaned.replace(0, timeField.size(), FormatTime(TimeOf(timeField)));
+    return cleaned;
+}
+
+EventRow SplitEvent(std::string_view cleanedLine) {
+    const Row row(cleanedLine, kBar);
+    const std::string_view name = row[kNameField];
+    if (name == "Level") return LevelRow(row, {});
+    if (name.starts_with(kNumberedLevel) && IsDigits(name.substr(kNumberedLevel.size())))
+        return LevelRow(row, name.substr(kNumberedLevel.size()));
+    if (name.find("Gain") != name.npos || name.find("Use") != name.npos) return ItemRow(row);
+    return {};
+}

@@ -1,0 +1,38 @@
+#include "editor/logs/TableWriter.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "editor/logs/Tables.h"
+
+TableWriter::Draft::~Draft() {
+    if (!file) return;
+    std::fclose(file);
+    std::remove(path.c_str());
+}
+
+TableWriter::TableWriter(const Project& project, std::string_view name, std::string_view header)
+    : files(project.files), path(Tables::PathOf(project, name)), draft{path + ".part"} {
+    files->Replace(draft.path, files->Read(path).value_or(""));
+    draft.file = std::fopen(draft.path.c_str(), "ab");
+    if (!draft.file) Fail();
+    Add(header);
+}
+
+void TableWriter::Add(std::string_view line) {
+    if (std::fwrite(line.data(), 1, line.size(), draft.file) != line.size()) Fail();
+    if (std::fputc('\n', draft.file) == EOF) Fail();
+}
+
+void TableWriter::Publish(std::initializer_list<TableWriter*> tables) {
+    for (const TableWriter* table : tables) {
+        if (std::fflush(table->draft.file) != 0 || fsync(fileno(table->draft.file)) != 0) table->Fail();
+    }
+    for (const TableWriter* table : tables) table->files->Rename(table->draft.path, table->path);
+}
+
+void TableWriter::Fail() const {
+    throw FileError(fmt::format("Cannot write {}: {}", path, std::generic_category().message(errno)));
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "editor/Project.h"
+
+// Writes a table line by line into a draft, which takes the table's name only in Publish. So a table appears
+// whole or not at all. What the table already holds stays in front of the new header. What fails throws.
+class TableWriter {
+public:
+    TableWriter(const Project& project, std::string_view name, std::string_view header);
+    TableWriter(const TableWriter&) = delete;
+
+    void Add(std::string_view line);
+
+    // Gives none of them its name before all have reached the disk.
+    static void Publish(std::initializer_list<TableWriter*> tables);
+
+private:
+    // Removed at its end, unless it has been renamed.
+    struct Draft {
+        std::string path;
+        std::FILE* file = nullptr;
+
+        ~Draft();
+    };
+
+    [[noreturn]] void Fail() const;
+
+    std::shared_ptr<Files> files;
+    std::string path;
+    Draft draft;
+};

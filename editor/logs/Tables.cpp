@@ -1,0 +1,57 @@
+#include "editor/logs/Tables.h"
+
+#include <fstream>
+
+#include "editor/logs/Row.h"
+
+namespace Tables {
+namespace {
+
+constexpr std::string_view kFolder = "Assets/Data";
+constexpr long kLinesPerReport = 4096;
+
+}  // namespace
+
+std::string PathOf(const Project& project, std::string_view name) {
+    return project.PathOf(fmt::format("{}/{}", kFolder, name));
+}
+
+bool Exists(const Project& project, std::string_view name) {
+    return project.files->Exists(PathOf(project, name));
+}
+
+bool IsAlreadyMade(const ToolRun& run, std::string_view name) {
+    if (!Exists(run.project, name)) return false;
+    run.Say(fmt::format("{}/{} already exists.", kFolder, name));
+    return true;
+}
+
+void SayComplete(const ToolRun& run, std::string_view name) {
+    run.Say(fmt::format("{} Complete!!!!", name));
+}
+
+void ForEachLine(const ToolRun& run, std::string_view name,
+                 const std::function<void(std::string_view)>& take) {
+    const std::string path = PathOf(run.project, name);
+    const std::optional<std::uint64_t> size = run.project.files->Size(path);
+    if (!size) throw EditorError(path + ": the file is missing");
+
+    std::ifstream file(path, std::ios::binary);
+    std::uint64_t done = 0;
+    long number = 0;
+    for (std::string line; std::getline(file, line);) {
+        done += line.size() + 1;
+        if (++number % kLinesPerReport == 0)
+            run.onProgress(static_cast<float>(done) / static_cast<float>(*size));
+        if (line.ends_with('\r')) line.pop_back();
+        if (number == 1 || line.empty()) continue;
+        try {
+            take(line);
+        } catch (const RowError& error) {
+            throw EditorError(fmt::format("{}, line {}: {}", path, number, error.what()));
+        }
+    }
+    if (!file.eof()) throw EditorError(path + ": the file cannot be read");
+}
+
+}  // namespace Tables

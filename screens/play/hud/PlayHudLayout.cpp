@@ -21,7 +21,7 @@ constexpr float kBarHeight = 150;
 constexpr float kOverhang = 200;
 constexpr float kMiddleY = -68;
 constexpr Vec2 kMovesBox{156, 148};
-constexpr TextStyle kMovesStyle = Theme::Outlined(78, Theme::kBerry);
+constexpr TextStyle kMovesStyle = Theme::kTitle.Sized(78);
 constexpr float kSideButtonY = -48;
 
 // A place in the bar, at that share of its width.

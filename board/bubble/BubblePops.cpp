@@ -179,6 +179,7 @@ Routine Bubble::CoAnimationDrop(float offsetTime, float animationTime, Vec3 posi
     co_await Seconds(animationTime);
 
     BRSound::Play("bubble_fall");
+    BubbleEffect::Show(Effect::DropAnimation, *this);
     DestroyExtras();
     FadeOut(kFallFadeTime);
     co_await Seconds(kFallScoreDelay);

@@ -14,7 +14,7 @@ constexpr float kFlightTime = 1;
 // It draws back for a moment, and then keeps pace with the pops along its line.
 constexpr float kWindUpTime = 0.16f;
 constexpr float kWindUpDistance = 0.25f;
-constexpr float kSpeed = 28;
+constexpr float kSpeed = 25.5f;
 constexpr float kLaunchDepth = 5;
 // In flight it stays in front of the pops that it causes.
 constexpr float kFlightDepth = -10;

@@ -56,16 +56,21 @@ void MatchAnimation(Object& effect) {
     Add(effect, glow);
     Add(effect, Bloom("fx_pop", {}, 1.1f, 2.3f, 0.32f));
     Add(effect, Bloom("fx_ring", {kWhite.WithAlpha(0.9f)}, 0.9f, 1.9f, 0.24f));
-    Add(effect, Drops({"fx_droplet", "fx_droplet", "fx_shell"}, {}, 8, {0.26f, 0.44f}, {3.5f, 7.5f}));
+    // As light, even the deep red and blue stand out against the night sky.
+    ParticleStyle spray = Drops({"fx_star", "fx_shell", "fx_bubble"}, {}, 8, {0.3f, 0.5f}, {4, 8.5f});
+    spray.blend = Blend::Additive;
+    Add(effect, spray);
+    Add(effect, Glitter({"fx_spark"}, {kWhite, kPaleGold}, 3, {3, 6.5f}));
     Add(effect, Fizz(3));
 }
 
 void RainbowMatchAnimation(Object& effect) {
-    Add(effect, Bloom("fx_rainbow_ring", {kWhite}, 0.9f, 2.3f, 0.42f));
+    Add(effect, Bloom("fx_rainbow_ring", {kWhite}, 0.9f, 2, 0.3f));
     Add(effect, Glitter({"fx_star", "fx_spark"}, Rainbow(), 9, {3, 7}));
 }
 
 void DropAnimation(Object& effect) {
+    Add(effect, Bloom("fx_ring", {kWhite.WithAlpha(0.55f)}, 0.9f, 1.7f, 0.28f));
     Add(effect, Fizz(4));
 }
 
@@ -119,7 +124,7 @@ void BurningSmall(Object& effect) {
 
 void SunPang(Object& effect) {
     constexpr int kRays = 12;
-    Add(effect, Bloom("sun_rays", {kWhite}, 2, 5, 0.5f));
+    Add(effect, Bloom("sun_rays", {kEmber.WithAlpha(0.8f)}, 2, 5, 0.45f));
     for (int ray = 0; ray < kRays; ++ray) {
         Add(effect, {.sprites = {"fx_sun_ray"},
                      .burst = 1,
@@ -135,12 +140,12 @@ void SunPang(Object& effect) {
     }
     Add(effect, Bloom("fx_ring", {kGold}, 1, 4, 0.38f));
     Add(effect, Glitter({"fx_star", "fx_spark"}, {kGold, kPaleGold}, 12, {4, 9}));
-    Add(effect, Glow(kGold, 5, 0.4f));
+    Add(effect, Glow(kEmber.WithAlpha(0.7f), 5, 0.4f));
 }
 
 void LineBurster(Object& effect) {
-    AddBeam(effect, kElectric, 2.2f);
-    AddBeam(effect, kWhite, 0.9f);
+    AddBeam(effect, kElectric.WithAlpha(0.65f), 1.9f);
+    AddBeam(effect, kWhite, 0.55f);
     Add(effect, {.sprites = {"fx_bolt"},
                  .burst = 5,
                  .rate = 60,

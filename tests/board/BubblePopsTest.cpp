@@ -174,7 +174,7 @@ TEST(Fall, EndsOnTheFloorWithTheDropScoreInTheSameTimeWithOrWithoutAPicture) {
         board.Run(piece.CoAnimationDrop(0.1f, 0.5f, {0, 0, 1}, {2, -6, 0}, board.Reporter()));
         board.world.Wait(1.08f);
         EXPECT_NEAR(glm::distance(piece.Owner().LocalPosition(), Vec3(2, -6, 0)), 0, 1e-4f);
-        EXPECT_EQ(board.Shown(), hasPicture ? "50 DropAnimation" : "");
+        EXPECT_EQ(board.Shown(), hasPicture ? "50 DropAnimation DropAnimation" : "");
         EXPECT_EQ(board.report.score, 50);
         times.push_back(board.report.time);
     }

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "board/bubble/BubbleRect.h"
 #include "data/AppState.h"
+#include "engine/draw/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "puzzle/QuestLink.h"
 #include "tests/puzzle/support/BoardText.h"
 #include "tests/puzzle/support/Level.h"
@@ -146,16 +150,34 @@ public:
     int Collect(BubbleType type, int color) override {
         if (isBroken && counted.size() == 1) throw std::runtime_error("no quests today");
         counted.push_back(std::string(BubbleTypeName(type)) + (color < 0 ? "" : std::to_string(color)));
-        return -1;
+        return icon ? 0 : -1;
     }
-    Image* Icon(int) override { return nullptr; }
-    Object* FlightCanvas() override { return nullptr; }
+    Image* Icon(int) override { return icon; }
+    Object* FlightCanvas() override { return icon->Owner().Parent(); }
     void AnimateHideUI() override {}
     void AnimateShowUI() override {}
 
     std::vector<std::string> counted;
     bool isBroken = false;
+    // With one, every bubble is wanted.
+    Image* icon = nullptr;
 };
+
+TEST(Effects, EachWantedBubbleFliesToItsQuestAndIsGivenBack) {
+    Level level{"R R G"};
+    Object& banner = Object::Create("Banner").Add<Canvas>(10, level->stage.viewCamera).Owner();
+    const auto quests = std::make_shared<Quests>();
+    quests->icon = &Image::Create(banner, "b_red", {200, 500});
+    level.world->Provide<QuestLink>(quests);
+    level.Fire("R", {0, 1});
+    level.WaitForMatch();
+    level.world.Wait(0.9f);
+    const auto copies = banner.GetAllBelow<BubbleRect>();
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_LT(glm::distance(copies[0]->Owner().LocalPosition(), quests->icon->Owner().LocalPosition()), 5);
+    level.world.Wait(0.2f);
+    EXPECT_TRUE(banner.GetAllBelow<BubbleRect>().empty());
+}
 
 TEST(Effects, QuestsHearOfEveryKindAndColour) {
     using Counts = std::vector<std::string>;

@@ -8,10 +8,9 @@
 
 class PuzzleCtrl;
 
-// Plays a level by touch, as a practised person would and without boosters. It waits until the board is
-// still, looks along every aim with both balls, swaps when the other ball does better, and lets go a little
-// off the mark. It draws from a random source of its own, so the game's draws are the same with it as with a
-// player.
+// Plays a level by touch, as a fair player would and without boosters. It waits until the board is still,
+// takes an obvious shot or looks along the walls and at the other ball for a better one, and lets go a little
+// off the mark. It has a random source of its own, and takes nothing from the game's.
 class Bot {
 public:
     Bot(const PuzzleCtrl& puzzle, std::uint64_t seed) : puzzle(puzzle), random(seed) {}

@@ -28,14 +28,17 @@ private:
     BoardMaker(const MotifBook& book, int levelNumber, int heft, Random& random);
 
     void ChoosePanels();
+    const Drawing& DealPicture() const;
     const Drawing& ChooseMotif(MotifUse use);
     void ChoosePalette();
     void StackPanels();
     void PaintShape(const Panel& panel);
-    std::vector<int> PaintPicture(const Panel& panel);
-    void Frame(const Panel& panel, const std::vector<int>& spareColors);
+    void Despeckle(Sketch::Band band);
+    void PaintPicture(const Panel& panel);
+    void Frame(const Panel& panel);
+    bool ExtendFrame(const Sketch& picture, Sketch::Band band, int line, int innermost, int color);
     void AddFeatures();
-    bool IsSound() const;
+    bool IsSound(int lineSlack) const;
 
     const MotifBook& book;
     const int levelNumber;

@@ -14,10 +14,12 @@ using Point = Sketch::Point;
 using Points = Sketch::Points;
 
 constexpr int kClearLines = 2;
-constexpr int kSurrounded = 6;
+constexpr int kScatterPeriod = 3;
 constexpr std::size_t kSmallestCover = 6;
 constexpr std::size_t kLargestCover = 22;
 constexpr int kWholeStone = 1;
+constexpr int kCrackedStone = 0;
+constexpr int kCrustLines = 4;
 constexpr int kRestingWhitehole = 2;
 
 // One feature at work on one motif.
@@ -27,7 +29,8 @@ public:
         : sketch(sketch), band{std::max(band.top, kClearLines), band.bottom}, kind(kind), random(random) {}
 
     // A whole part of one colour, a ring, a line or the lower rim: whichever are of a good size.
-    void Cover() {
+    // Rings and lines would spoil a picture.
+    void Cover(bool mayCutAcross) {
         std::vector<Points> parts;
         const Points plain = Plain();
         if (plain.empty()) return;
@@ -37,8 +40,10 @@ public:
         }
         const Point centre{LevelGrid::kColumns / 2, ((band.top + band.bottom) / 2) & ~1};
         const int radius = random.Range(2, 4);
-        parts.push_back(Plain([&](Point cell) { return Sketch::Distance(cell, centre) == radius; }));
-        parts.push_back(Plain([&](Point cell) { return cell.y == centre.y + 1; }));
+        if (mayCutAcross) {
+            parts.push_back(Plain([&](Point cell) { return Sketch::Distance(cell, centre) == radius; }));
+            parts.push_back(Plain([&](Point cell) { return cell.y == centre.y + 1; }));
+        }
         // Whites on the rim would leave a shot nothing to match.
         if (IsColorType(kind)) parts.push_back(Plain([&](Point cell) { return IsOnLowerRim(cell); }));
 
@@ -49,34 +54,38 @@ public:
         Place(random.Pick(parts));
     }
 
-    // Every third cell each way, so that no two touch.
+    // Staggered pairs of lines, in which no two touch.
     void Scatter() {
-        const int period = 3;
         const int phase = random.Range(0, 2);
         Place(Plain([&](Point cell) {
             const int line = cell.y - band.top + phase;
-            return Sketch::Offset(cell) % period == 0 && (kind == BubbleType::Shining || line % 4 < 2);
+            return Sketch::Offset(cell) % kScatterPeriod == 0 && line % 4 < 2;
         }));
     }
 
     void Wall() {
         const Points walls = Plain([&](Point cell) { return sketch[cell].slot == Sketch::Slot::Wall; });
         Place(walls);
-        if (walls.empty()) Pairs(Plain([&](Point cell) { return IsOnLowerRim(cell); }), 2);
-        // Stones give way, so there can be more of them.
-        if (IsStoneBubble(kind)) Pairs(Plain(), 2);
+        if (walls.empty()) Pairs(Plain([&](Point cell) { return IsTip(cell); }), 2);
+        if (!IsStoneBubble(kind)) return;
+
+        // Stones give way, so there can be more of them: a cracked crust, which a touch breaks.
+        for (const Point cell :
+             Plain([&](Point low) { return low.y >= band.bottom - kCrustLines && IsOnLowerRim(low); }))
+            sketch.Put(cell, {kCrackedStone, kind});
     }
 
     void Special() {
         Points marked = Plain([&](Point cell) { return sketch[cell].slot == Sketch::Slot::Special; });
         if (Pairs(marked, 1) > 0) return;
-        if (Pairs(Plain([&](Point cell) { return sketch.FilledAround(cell) == kSurrounded; }), 1) > 0) return;
+        if (Pairs(Plain([&](Point cell) { return sketch.FilledAround(cell) == Sketch::kNeighbors; }), 1) > 0)
+            return;
         Pairs(Plain(), 1);
     }
 
     void Chains() {
         Special();
-        Pairs(Plain([&](Point cell) { return sketch.FilledAround(cell) >= kSurrounded - 2; }), 1);
+        Pairs(Plain([&](Point cell) { return sketch.FilledAround(cell) >= Sketch::kNeighbors - 2; }), 2);
     }
 
     // One block on the centre line, or a mirrored pair.
@@ -108,6 +117,10 @@ private:
     bool IsOnLowerRim(Point cell) const {
         return std::ranges::any_of(Sketch::Around(cell),
                                    [&](Point next) { return next.y > cell.y && !sketch.Has(next); });
+    }
+
+    bool IsTip(Point cell) const {
+        return IsOnLowerRim(cell) && sketch.FilledAround(cell) <= Sketch::kNeighbors / 2;
     }
 
     int CodeAt(Point cell) const {
@@ -150,7 +163,7 @@ private:
     }
 
     bool Fits(const Points& block) const {
-        const bool isCutByWall = kind == BubbleType::Stone3x3 && block.size() <= kSurrounded;
+        const bool isCutByWall = kind == BubbleType::Stone3x3 && block.size() <= Sketch::kNeighbors;
         return !isCutByWall && std::ranges::all_of(block, [&](Point cell) { return IsPlain(cell); });
     }
 
@@ -175,10 +188,10 @@ private:
 
 }  // namespace
 
-void Furnish(Sketch& sketch, Sketch::Band band, const Feature& feature, Random& random) {
+void Furnish(Sketch& sketch, Sketch::Band band, MotifUse use, const Feature& feature, Random& random) {
     Furnisher furnisher(sketch, band, random.Pick(feature.kinds), random);
     switch (feature.layout) {
-        case Feature::Layout::Cover: return furnisher.Cover();
+        case Feature::Layout::Cover: return furnisher.Cover(use != MotifUse::Picture);
         case Feature::Layout::Scatter: return furnisher.Scatter();
         case Feature::Layout::Wall: return furnisher.Wall();
         case Feature::Layout::Special: return furnisher.Special();

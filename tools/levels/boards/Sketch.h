@@ -15,6 +15,8 @@ public:
     using Point = Brindle::Point;
     using Points = std::vector<Point>;
 
+    static constexpr int kNeighbors = 6;
+
     // What the motif's author had in mind for a cell.
     enum class Slot { None, Special, Wall };
 

@@ -50,7 +50,8 @@ Catalogue Catalogue::Read(Files& files, const std::string& folder) {
     Catalogue catalogue;
     int levelsBefore = 0;
     for (const auto& package : ReadRecords<PackageData>(files, folder + kPackageList)) {
-        for (const char* dataSet : levelsBefore == 0 ? std::vector{"A", "B"} : std::vector{""}) {
+        for (const char* dataSet :
+             levelsBefore == 0 ? std::vector(kDataSets.begin(), kDataSets.end()) : std::vector{""}) {
             int number = levelsBefore;
             for (LevelData& level : ReadRecords<LevelData>(files, LevelFilePath(folder, dataSet, package))) {
                 level.levelNumber = ++number;
@@ -80,4 +81,11 @@ void Catalogue::Write(Files& files, const std::string& folder) const {
     for (auto& [path, levels] : levelFiles) files.Replace(path, JsonHelper::ToJson(std::move(levels), false));
     files.Replace(folder + kPackageList, JsonHelper::ToJson(std::move(packages), true));
     files.Replace(folder + kDifficultyTable, JsonHelper::ToJson(std::move(table), true));
+}
+
+const Catalogue::Entry* Catalogue::TwinOf(int index) const {
+    const auto twin = std::ranges::find_if(entries, [&](const Entry& other) {
+        return &other != &entries[index] && other.level.bubbles == entries[index].level.bubbles;
+    });
+    return twin == entries.end() ? nullptr : &*twin;
 }

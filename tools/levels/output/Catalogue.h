@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@ class Files;
 
 // All shipped levels as the level maker holds them, and their files under a "Data" folder.
 struct Catalogue {
+    static constexpr std::array kDataSets{"A", "B"};
+
     struct Entry {
         LevelData level;
         // "A" or "B" in the first package, empty after it.
@@ -24,6 +27,9 @@ struct Catalogue {
     static Catalogue Read(Files& files, const std::string& folder);
     // Leaves the tutorial boards alone.
     void Write(Files& files, const std::string& folder) const;
+
+    // Another entry with the same board as this one; null when it is the only one.
+    const Entry* TwinOf(int index) const;
 
     // Set A of the first package, then set B, then the other levels in order.
     std::vector<Entry> entries;

@@ -13,21 +13,21 @@ using Layout = Feature::Layout;
 // clang-format off
 const Feature kFeatures[] = {
     // first layout       weight quest  kinds
-    {   7, Layout::Special, 8, false, {Sun}},
-    {   9, Layout::Special, 1, false, {Bomb}},
+    {   7, Layout::Special, 9, false, {Sun}},
+    {   9, Layout::Special, 2, false, {Bomb}},
     {  10, Layout::Wall,    4, false, {Metal}},
-    {  17, Layout::Special, 1, false, {LineBurster}},
-    {  20, Layout::Special, 1, false, {Rainbow}},
+    {  17, Layout::Special, 2, false, {LineBurster}},
+    {  20, Layout::Special, 2, false, {Rainbow}},
     {  31, Layout::Cover,   4, true,  {White}},
     {  61, Layout::Wall,    4, false, {Spike}},
     {  81, Layout::Cover,   5, true,  {Ice}},
     { 156, Layout::Special, 4, false, {Waterballoon}},
     { 190, Layout::Cover,   5, true,  {Cloud}},
-    { 211, Layout::Scatter, 5, true,  {Shining}},
+    { 211, Layout::Cover,   9, true,  {Shining}},
     { 261, Layout::Scatter, 4, false, {Duo}},
     { 361, Layout::Cover,   4, false, {Lock, Unlock}},
-    { 441, Layout::Wall,    5, true,  {Stone}},
-    { 521, Layout::Chain,   5, true,  {Chain}},
+    { 441, Layout::Wall,    8, true,  {Stone}},
+    { 521, Layout::Chain,   3, true,  {Chain}},
     { 601, Layout::Wall,    4, false, {ShurikenEnable, ShurikenDisable}},
     { 681, Layout::Special, 5, false, {Plus}},
     { 761, Layout::Special, 4, false, {Minus}},
@@ -103,7 +103,7 @@ std::vector<const Feature*> KindSchedule::Draw(int levelNumber, Random& random) 
         features.push_back(star);
         if (levelNumber < star->firstLevel + kSoloLevels) return features;
     }
-    if (const Feature* turn = QuestTurn(levelNumber); turn && !Clashes(*turn, features))
+    if (const Feature* turn = QuestTurn(levelNumber); turn && std::ranges::count(features, turn) == 0)
         features.push_back(turn);
 
     const auto most = std::ranges::count_if(kBusierFrom, [&](int level) { return levelNumber >= level; });

@@ -13,18 +13,19 @@ struct Milestone {
     int level;
     double lines[2];
     double colors[2];
+    double usualMoves[2];
     double winRate[2];
 };
 
 // clang-format off
 constexpr Milestone kMilestones[] = {
-    // level  lines     colours     win rate
-    {  21,   {11, 13}, {3.3, 4.0}, {0.98, 0.82}},
-    {  90,   {12, 20}, {3.8, 4.6}, {0.97, 0.62}},
-    { 300,   {17, 27}, {4.0, 5.1}, {0.96, 0.44}},
-    { 700,   {21, 35}, {4.3, 5.5}, {0.94, 0.33}},
-    {1300,   {24, 42}, {4.6, 5.9}, {0.92, 0.29}},
-    {2000,   {27, 47}, {4.9, 6.2}, {0.90, 0.28}},
+    // level  lines     colours     usual moves  win rate
+    {  21,   {11, 13}, {3.3, 4.0}, { 6,  8},    {0.99, 0.86}},
+    {  90,   {12, 20}, {3.8, 4.6}, { 8, 11},    {0.97, 0.62}},
+    { 300,   {17, 27}, {4.0, 5.1}, {10, 17},    {0.96, 0.44}},
+    { 700,   {22, 35}, {4.3, 5.5}, {13, 23},    {0.94, 0.33}},
+    {1300,   {25, 42}, {4.6, 5.9}, {15, 28},    {0.92, 0.29}},
+    {2000,   {28, 47}, {4.9, 6.2}, {17, 32},    {0.90, 0.28}},
 };
 
 // How hard each level of a package is, from trough (0) to crest (1). A rest follows every climb.
@@ -68,6 +69,10 @@ Progress::Stature Progress::StatureOf(int levelNumber, int heft) {
 
 double Progress::TargetWinRate(int levelNumber) {
     return levelNumber <= kOpeningLevels ? kOpeningWinRate : ValueAt(levelNumber, &Milestone::winRate);
+}
+
+int Progress::FewestUsualMoves(int levelNumber) {
+    return static_cast<int>(ValueAt(levelNumber, &Milestone::usualMoves));
 }
 
 double Progress::LowestWinRate(int difficultyClass) {

@@ -24,6 +24,9 @@ Stature StatureOf(int levelNumber, int heft);
 // The share of its plays that the bot should win.
 double TargetWinRate(int levelNumber);
 
+// A board that the bot usually clears in fewer moves is too slight for its place.
+int FewestUsualMoves(int levelNumber);
+
 // The lowest win rate of class 1 to 5.
 double LowestWinRate(int difficultyClass);
 // 0 for a win rate too low to ship.

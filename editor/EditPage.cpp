@@ -1,7 +1,6 @@
 #include "editor/EditPage.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "board/bubble/Bubble.h"
 #include "data/levels/LevelValidation.h"
@@ -64,7 +63,8 @@ void EditPage::OnWillEnter(const std::any& /*param*/) {
     });
     Attempt([this] {
         if (conditions->packageName.empty()) return ShowLevel(0);
-        ReloadAndShow(conditions->levelIndex - 1);
+        LoadPackage(conditions->packageName);
+        ShowLevel(conditions->levelIndex - 1);
     });
 }
 
@@ -86,8 +86,7 @@ PackageFile EditPage::File() const {
 void EditPage::OpenPackage(const std::string& name) {
     Attempt([&] {
         LoadPackage(name);
-        editCtrl->ScrollToTop();
-        ShowLevel(0);
+        SwitchToLevel(0);
     });
 }
 
@@ -98,15 +97,20 @@ void EditPage::LoadPackage(const std::string& name) {
     conditions->levelLength = std::ssize(editPackage.Levels);
 }
 
-void EditPage::ReloadAndShow(int index) {
+void EditPage::ReloadAndSwitchTo(int index) {
     LoadPackage(conditions->packageName);
+    SwitchToLevel(index);
+}
+
+void EditPage::SwitchToLevel(int index) {
+    editCtrl->ScrollToTop();
     ShowLevel(index);
 }
 
 // The nearest level that there is, or a blank one for an empty package.
 void EditPage::ShowLevel(int index) {
     const int number = std::min(std::max(index, 0), conditions->levelLength - 1) + 1;
-    if (std::exchange(conditions->levelIndex, number) != number) editCtrl->ScrollToTop();
+    conditions->levelIndex = number;
     const LevelData level = number > 0 ? editPackage.Levels[number - 1] : EmptyLevel();
     saved = level;
     try {
@@ -136,46 +140,48 @@ void EditPage::OnLevelLoad(int index) {
     if (index < 1)
         throw EditorError(fmt::format("{}: levels count from 1, not from {}", File().Path(), index));
     File().CheckIndex(editPackage.Levels, index - 1);
-    ShowLevel(index - 1);
+    SwitchToLevel(index - 1);
 }
 
 void EditPage::OnDeleteLevel(int index) {
     File().DeleteLevel(index);
-    ReloadAndShow(index);
+    ReloadAndSwitchTo(index);
 }
 
 void EditPage::OnChangeLevel(int index, int index2) {
     File().ChangeLevel(index, index2);
-    ReloadAndShow(index);
+    ReloadAndSwitchTo(index);
 }
 
 void EditPage::OnNew() {
     File().Append(EmptyLevel());
     LoadPackage(conditions->packageName);
-    ShowLevel(conditions->levelLength - 1);
+    SwitchToLevel(conditions->levelLength - 1);
 }
 
 void EditPage::OnAdd(int index) {
     File().Insert(index, EmptyLevel());
-    ReloadAndShow(index);
+    ReloadAndSwitchTo(index);
 }
 
 void EditPage::OnSaveLevel(int index) {
     LevelData level = GetLevel();
     FillStarScores(level);
     File().Update(index, level);
-    ReloadAndShow(index);
+    LoadPackage(conditions->packageName);
+    ShowLevel(index);
     Log::Info("Saved level {} of {}", conditions->levelIndex, conditions->packageName);
 }
 
 void EditPage::OnCopyLevel(std::string fromPackageName, int fromLevelIndex, int toLevelIndex) {
     File().CopyLevel({project, fromPackageName}, fromLevelIndex, toLevelIndex);
-    ReloadAndShow(toLevelIndex);
+    ReloadAndSwitchTo(toLevelIndex);
 }
 
 void EditPage::OnRandomGenerator(std::string patternName) {
     Log::Info("OnRandomGenerator : {}", patternName);
     LoadLevel(GetPatternLevel(ReadPatternSets(project, patternName), Random::Game()));
+    editCtrl->ScrollToTop();
 }
 
 // Painting and playing.
@@ -206,6 +212,8 @@ void EditPage::StartTestPlay() {
     const int index = conditions->levelIndex - 1;
     const auto isUnplayable = [](const LevelData& level) { return FindLevelFault(level).has_value(); };
     levels.erase(std::find_if(levels.begin() + index + 1, levels.end(), isUnplayable), levels.end());
+    // A level's number would bring the daily bonus, quests and booster lessons into the test.
+    for (LevelData& level : levels) level.levelNumber = 0;
     Brindle::BRPageManager::Change("PlayPage", PlayPageParam::ForTestPlay(testPackage, levels[index]));
 }
 

@@ -75,7 +75,9 @@ private:
     void OnMakeTreasureHuntLevelDifficulty();
 
     PackageFile File() const;
-    void ReloadAndShow(int index);
+    void ReloadAndSwitchTo(int index);
+    // Another level, from its top. ShowLevel leaves the view where it is.
+    void SwitchToLevel(int index);
     void ShowLevel(int index);
     void LoadLevel(const LevelData& level);
     void ShowCurrentBubble();

@@ -6,10 +6,11 @@
 #include "editor/inspector/Gui.h"
 #include "editor/inspector/LogPanel.h"
 #include "editor/inspector/PalettePanel.h"
+#include "widgets/Theme.h"
 
 namespace {
 
-constexpr float kTabsHeight = 660;
+constexpr float kTabsHeight = 640;
 constexpr float kLineNumberMargin = 34;
 
 }  // namespace
@@ -53,7 +54,13 @@ void Inspector::DrawTabs(const Rect& area) {
 
 void Inspector::DrawLog(const Rect& area) {
     Controls::BeginPanel("log", area);
-    if (page.tools.IsBusy()) ImGui::ProgressBar(page.tools.Progress());
+    if (page.tools.IsBusy()) {
+        ImGui::ProgressBar(page.tools.Progress());
+    } else {
+        // As high as the bar, so that the log stays where it is.
+        ImGui::AlignTextToFramePadding();
+        Controls::Note("Log", Theme::kAqua);
+    }
     log->Draw();
     ImGui::End();
 }

@@ -99,9 +99,9 @@ void LevelPanel::DrawLevels() {
         if (isPressed) Leave([this, number] { conditions.LoadLevel(number); });
     }
     if (conditions.levelLength == 0) Note("No levels yet. Paint one and save it.");
-    if (conditions.levelLength > PackageData::kLevelCount)
-        Note(fmt::format("The game refuses an episode of more than {} levels.", PackageData::kLevelCount),
-             kWarning);
+    const bool isEpisode = conditions.packageName.find("episode") != std::string::npos;
+    if (isEpisode && conditions.levelLength != PackageData::kLevelCount)
+        Note(fmt::format("The game needs {} levels in an episode.", PackageData::kLevelCount), kWarning);
 }
 
 void LevelPanel::DrawRearranging() {

@@ -43,7 +43,7 @@ std::vector<Tally> Census(const LevelData& level, LogSink& log) {
         const BubbleType kind = CountedAs(entry);
         auto tally = std::ranges::find(tallies, kind, &Tally::kind);
         if (tally == tallies.end()) {
-            log.Write(LogLevel::Warning, fmt::format("추가하세요 : {}", BubbleTypeName(kind)));
+            log.Write(LogLevel::Warning, fmt::format("{}{}", kNoColumnWarning, BubbleTypeName(kind)));
             tally = tallies.insert(tally, {kind});
         }
         ++tally->count;

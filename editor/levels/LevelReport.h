@@ -9,6 +9,9 @@
 
 // Looking over finished levels.
 
+// Goes before the name of a kind that has no column in the report: "please add".
+constexpr std::string_view kNoColumnWarning = "추가하세요 : ";
+
 // How many bubbles of each kind a level has, with commas between. The usual kinds come first, in the order of
 // the report's columns; any other kind is added at the end, with a warning.
 std::string GetBubbleInfo(const LevelData& level, LogSink& log);

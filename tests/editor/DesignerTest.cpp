@@ -1,0 +1,103 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/editor/EditorProgram.h"
+#include "editor/EditPage.h"
+#include "framework/native/NativeInterface.h"
+#include "platform/system/Folders.h"
+#include "screens/Game.h"
+#include "tests/editor/support/DesignFolder.h"
+#include "tools/driver/Driver.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// The editor and the real game on one copy of the catalogue, whose second package has three small levels.
+class DesignerTest : public testing::Test {
+protected:
+    DesignerTest() {
+        for (const std::string file :
+             {"Packages/packages.txt", "Packages/tutorial_package.txt", "difficulty.txt"})
+            design.Write("Levels/" + file,
+                         design.project.files->Read(Folders::Assets() + "/Data/" + file).value());
+        for (const char* package : {"Aepisode1", "Bepisode1"})
+            design.WritePackage(package, {LevelWithMoves(5)});
+        design.WritePackage("episode2", {LevelWithMoves(5), kTwoReds, {}});
+    }
+
+    void StartEditor() {
+        const auto addPage = [this](Object& pages) {
+            page = &pages.AddChild("EditPage").Add<EditPage>(design.project);
+            page->conditions->packageName = "episode2";
+        };
+        StartGame({.addPages = addPage, .firstPage = "EditPage"});
+    }
+
+    const LevelData kTwoReds{.levelNumber = 22,
+                             .bubbles = {{4, 0}, {5, 0}},
+                             .boardCondition = {.color = {0}, .starScore = {1, 2, 3}, .moveCount = 6}};
+    DesignFolder design;
+    EditPage* page = nullptr;
+};
+
+TEST_F(DesignerTest, APaintedLevelIsTestPlayedAndThenPlayedInTheGame) {
+    const nlohmann::json board = {{0, 0, 0, 0}, {1, 0, 0, 0}};
+    {
+        Driver editor(
+            {.host = {.levelFolder = design.project.levelFolder}, .scene = [this] { StartEditor(); }});
+        editor.Wait(3);
+        editor.Tap(page->editCtrl->CellToScreen({1, 0}));
+        page->conditions->move = 4;
+        page->OnClickPlay();
+        editor.Wait(4);
+        EXPECT_EQ(editor.State()["board"], board);
+        EXPECT_EQ(editor.State()["moves"], 4);
+
+        // The third level is blank, so the test ends after the second.
+        editor.Run("autoplay\nwait 5\ntap OnClickNext\nwait 4");
+        EXPECT_EQ(editor.State()["moves"], 6);
+        EXPECT_TRUE(editor.State()["dialogs"].empty());
+        editor.Run("autoplay\nwait 5\ntap OnClickNext\nwait 3");
+        EXPECT_EQ(editor.State()["page"], "EditPage");
+        EXPECT_EQ(page->editCtrl->GetBubbles().size(), 2u);
+        EXPECT_THAT(editor.Host().Errors(), ElementsAre());
+        page->conditions->DeleteLevel(2);
+    }
+    Driver game({.host = {.levelFolder = design.project.levelFolder}, .headStart = {.cleared = 20}});
+    game.Run("open 21\ndismiss");
+    EXPECT_EQ(game.State()["board"], board);
+    EXPECT_EQ(game.State()["moves"], 4);
+}
+
+TEST_F(DesignerTest, TheAnalyticsOfABotsPlayGoThroughEveryTool) {
+    design.WritePackage("episode2", {kTwoReds});
+    std::string adid;
+    {
+        Driver game({.host = {.dataFolder = design.project.PathOf("Assets/Data"),
+                              .levelFolder = design.project.levelFolder},
+                     .headStart = {.cleared = 20}});
+        game.Run("open 21\ndismiss\nautoplay");
+        adid = Brindle::NativeInterface::AdvertiserIdentifier();
+    }
+    const EditorOptions options{design.project.folder, design.project.levelFolder};
+    const struct {
+        std::vector<std::string> words;
+        std::string table, expected;
+    } steps[] = {
+        {{"MakeUserLevelDataAndItemData"}, "userlog.csv", ",US,21,"},
+        {{"MakeUserItem", adid}, "itemlog_" + adid + ".csv", ",Gain,Coin,"},
+        {{"MakeUserLastLevelAndRetention", "true"}, "userLastLevel.csv", ",US,21,21,1,"},
+        {{"MakeUserLevelStarCount"}, "levelStarCount.csv", "\n21,3,1\n"},
+        {{"MakeUserLevelDifficulty", WorldSetup().version}, "userLevelDifficulty.csv", "\n21,All,All,0,1\n"},
+    };
+    for (const auto& [words, table, expected] : steps) {
+        EXPECT_TRUE(EditorProgram::RunAction(options, words)) << words[0];
+        EXPECT_THAT(design.Read("Assets/Data/" + table), HasSubstr(expected));
+    }
+    EXPECT_FALSE(EditorProgram::RunAction(options, {"MakeTreasureHuntLevelDifficulty"}));
+}
+
+}  // namespace

@@ -53,7 +53,7 @@ Routine BallFlight::CoFly(Lease<Bubble> ball) {
     for (std::size_t i = 0; i < path.movePaths.size(); ++i) {
         const ShotPath::Step step = path.movePaths[i];
         ball->Owner().SetPosition({board.grid.Owner().LocalToWorld()(step.position), depth});
-        if (step.isBounce) BRSound::Play("bubble_bounce");
+        if (step.isBounce && board.rules.soundsBounces) BRSound::Play("bubble_bounce");
         while (elapsed + kTimeSlack < kStepTime * i) {
             co_await NextFrame{};
             elapsed += World::DeltaTime();

@@ -15,7 +15,12 @@ struct BoardRules {
     bool cloudsBurstAtOnce = false;
     // Paint and water take any of the board's palette, not just the colours that are left on it.
     bool paintsFromPalette = false;
+    // Every spinner waits for the last pop beside any of them, not just beside itself.
+    bool spinnersTurnTogether = true;
+    // A white hole begins a new line only when the others have no room.
+    bool whiteholesFillGapsFirst = true;
     bool scoresFalls = true;
+    bool soundsBounces = true;
 
     // A shot stops where it would enter a taken cell, not where it would graze a bubble.
     bool collidesByCell = false;

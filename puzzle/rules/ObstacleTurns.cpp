@@ -28,13 +28,27 @@ bool IsPartOfBlock(const Bubble* bubble) {
     return bubble && (IsBigBubble(bubble->bubbleInfo.t) || bubble->bubbleInfo.t == BubbleType::Child);
 }
 
+// Every empty cell that touches a resting bubble, on a board that does not grow.
+std::vector<Point> GetEdgeBubblePoints(const BubbleGrid& grid) {
+    std::vector<Point> edge;
+    for (int y = 0; y < grid.Layout().lines; ++y) {
+        for (Point cell{0, y}; cell.x < grid.Layout().WidthOfLine(y); ++cell.x)
+            if (!grid.Get(cell) && !grid.GetNeighborBubblesByState(cell, BubbleState::Stay).empty())
+                edge.push_back(cell);
+    }
+    return edge;
+}
+
 }  // namespace
 
 bool ObstacleTurns::DoSpinner() {
     const auto spinners = board.grid.GetBubbles(BubbleType::Spinner, BubbleState::Stay, kOnScreen);
-    float delay = 0;
-    for (Bubble* spinner : spinners) delay = std::max(delay, std::exchange(spinner->effectTime, 0.0f));
-    for (Bubble* spinner : spinners) Turn(*spinner, delay);
+    float latest = 0;
+    for (const Bubble* spinner : spinners) latest = std::max(latest, spinner->effectTime);
+    for (Bubble* spinner : spinners) {
+        const float own = std::exchange(spinner->effectTime, 0.0f);
+        Turn(*spinner, board.rules.spinnersTurnTogether ? latest : own);
+    }
     return !spinners.empty();
 }
 
@@ -82,9 +96,13 @@ bool ObstacleTurns::WorkWhitehole() {
     const auto holes = board.grid.GetBubbles(BubbleType::Whitehole, BubbleState::Stay, kOnScreen);
     if (holes.empty() || !board.grid.HasColorBubble()) return false;
 
-    auto [cells, isNewLine] = board.grid.GetEdgeBubblePointsInScreen();
+    const auto findEdge = [this] {
+        return board.rules.whiteholesFillGapsFirst ? board.grid.GetEdgeBubblePointsInScreen()
+                                                   : BubbleGrid::EdgePoints{GetEdgeBubblePoints(board.grid)};
+    };
+    auto [cells, isNewLine] = findEdge();
     for (Bubble* hole : holes) {
-        if (cells.empty()) cells = board.grid.GetEdgeBubblePointsInScreen().points;
+        if (cells.empty()) cells = findEdge().points;
         if (cells.empty()) break;
         Emit(*hole, TakeAtRandom(cells));
     }

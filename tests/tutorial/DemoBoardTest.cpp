@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tests/data/support/PlayerWorld.h"
 #include "tests/puzzle/support/BoardText.h"
 #include "tests/puzzle/support/Level.h"
@@ -56,6 +58,15 @@ TEST(DemoBoard, ABallThatFollowsTheOneBeforeStopsShortOfIt) {
     WriteBoard(world, "CoLevel81", "B B B B B B B / B B B B B B", {0, 1});
     EXPECT_THAT(DemoWatcher(world).Watch("CoLevel81", 1)[0].afterShots,
                 ElementsAre(EndsWith("B / . . . . R"), EndsWith("B / . . . . R / . . . G")));
+}
+
+TEST(DemoBoard, AWhiteHoleFillsAnyCellBesideABubbleAndNotOnlyTheGaps) {
+    PlayerWorld world;
+    WriteBoard(world, "CoLevel1041", "B B B B B B B / Whitehole B B B B", {0});
+    std::set<std::ptrdiff_t> lowestLines;
+    for (const auto& loop : DemoWatcher(world).Watch("CoLevel1041", 20))
+        lowestLines.insert(std::ranges::count(loop.afterShots[0], '/'));
+    EXPECT_THAT(lowestLines, ElementsAre(2, 3));
 }
 
 TEST(DemoBoard, ABoardThatDoesNotFitItsScriptIsLoggedAndNotPlayed) {

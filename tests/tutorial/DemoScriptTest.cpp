@@ -138,11 +138,16 @@ TEST_F(DemoScripts, KeepTheirPromises) {
     }
 }
 
-TEST_F(DemoScripts, TheBankShotBouncesOnceALoop) {
-    WatchLevel(4);
-    EXPECT_EQ(std::ranges::count_if(world.audio->played,
-                                    [](const auto& sound) { return sound.clip.ends_with("bubble_bounce"); }),
-              kLoops);
+TEST_F(DemoScripts, TheBankShotTouchesTheLeftWallInSilence) {
+    ASSERT_TRUE(watcher.demo.PlayTutorial("CoLevel4"));
+    const Object& ball = *watcher.demo.Owner().Find("shooter");
+    float leftmost = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        world.Frames();
+        leftmost = std::min(leftmost, ball.LocalPosition().x);
+    }
+    EXPECT_NEAR(leftmost, -3, 0.001);
+    for (const auto& sound : world.audio->played) EXPECT_THAT(sound.clip, Not(EndsWith("bubble_bounce")));
 }
 
 // The rest draw at random, so they are watched for longer.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/motion/Routine.h"
 #include "tutorial/Spotlight.h"
 #include "tutorial/demo/TutorialPuzzleCtrl.h"
@@ -15,17 +16,17 @@ constexpr float kCloseDelay = 0.1f;
 struct Highlight {
     std::string_view arrowType;
     Spotlight::Arrow arrow;
-    // Of the small panel, above the middle of the screen.
+    // How far the small panel is raised to make way for the arrow, in world units.
     float panelHeight = 0;
 };
 
 constexpr Highlight kHighlights[] = {
-    {ArrowType::kSwitch, Spotlight::Arrow::Straight, 84},
+    {ArrowType::kSwitch, Spotlight::Arrow::Straight, 0.5f},
     {ArrowType::kBomb, Spotlight::Arrow::Straight},
     {ArrowType::kFirecracker, Spotlight::Arrow::Straight},
     {ArrowType::kLineBurster, Spotlight::Arrow::RightDown},
     {ArrowType::kRainbow, Spotlight::Arrow::RightDown},
-    {ArrowType::kUnlimitedMoves, Spotlight::Arrow::Straight, -100},
+    {ArrowType::kUnlimitedMoves, Spotlight::Arrow::Straight, -2},
 };
 
 // Eases out twice over, which makes it quartic.
@@ -60,7 +61,7 @@ void TutorialPopup::SetData(const Targets& gameObjects) {
     spotlight->PointAt(nullptr);
     const auto* highlight = std::ranges::find(kHighlights, tutorialInfo.arrowType, &Highlight::arrowType);
     if (highlight != std::end(kHighlights)) {
-        small->SetLocalPosition({0, highlight->panelHeight, 0});
+        small->SetLocalPosition({0, highlight->panelHeight * kCanvasUnitsPerWorldUnit, 0});
         if (!gameObjects.empty()) spotlight->PointAt(gameObjects.front(), highlight->arrow);
     }
 }

@@ -52,16 +52,16 @@ void TutorialPopup::OnCreate() {
 }
 
 void TutorialPopup::BuildFullPanel() {
-    full = Parts::Panel(*form, {0, 122}, {560, 760});
-    fullDescription = Label::Create(*full, {}, kMessage, {0, 290}, {490, 132});
-    tutorialPuzzleCtrl = AddDemo(*full, {0, -16});
-    GameButton::Text(*full, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -298}, kButtonSize);
+    full = Parts::Panel(*form, {0, 146}, {560, 808});
+    fullDescription = Label::Create(*full, {}, kMessage, {0, 303}, {490, 140});
+    tutorialPuzzleCtrl = AddDemo(*full, {0, -12});
+    GameButton::Text(*full, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -310}, kButtonSize);
 }
 
 void TutorialPopup::BuildSmallPanel() {
     small = Parts::Group(*form, "small");
-    Parts::Picture(*small, "mascot_wink", {0, 190}, 180);
-    Parts::Panel(*small, {}, {560, 270});
-    smallDescription = Label::Create(*small, {}, kMessage, {0, 58}, {490, 112});
-    GameButton::Text(*small, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -50}, kButtonSize);
+    Parts::Picture(*small, "mascot_wink", {0, 245}, 180);
+    Object& panel = Parts::Panel(*small, {0, 55}, {560, 270});
+    smallDescription = Label::Create(panel, {}, kMessage, {0, 58}, {490, 112});
+    GameButton::Text(panel, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -50}, kButtonSize);
 }

@@ -6,6 +6,7 @@
 #include "puzzle/PuzzleCtrl.h"
 #include "tests/e2e/support/PlayedGame.h"
 #include "tools/driver/Player.h"
+#include "tutorial/TutorialTouchArea.h"
 
 using namespace testing;
 
@@ -124,6 +125,20 @@ TEST(Tutorial, ATouchBesideThePanelFiresNothing) {
     game.Click("OK");
     game.Wait(1);
     EXPECT_EQ(game.Number("moves"), 20);
+}
+
+TEST(Tutorial, TheDragHandSwaysOverTheFirstFiveLevelsOnceThePanelIsGone) {
+    for (const int level : {1, 5, 7}) {
+        SCOPED_TRACE(level);
+        PlayedGame game(Reaching(level));
+        game.Play(level);
+        const Object& area = Puzzle().Owner().Parent()->GetAllBelow<TutorialTouchArea>(true).front()->Owner();
+        ASSERT_EQ(area.IsActiveSelf(), level <= 5);
+        std::vector<float> places;
+        for (int i = 0; i < 40; ++i, game.Wait(0.1)) places.push_back(area.Find("Hand")->LocalPosition().x);
+        const auto [left, right] = std::ranges::minmax(places);
+        EXPECT_NEAR(right - left, level <= 5 ? 3.4 : 0, 0.2);
+    }
 }
 
 TEST(Tutorial, TheLightLiesOnItsControlAndClearOfThePanelAtEverySize) {

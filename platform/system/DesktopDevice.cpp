@@ -23,6 +23,8 @@ bool HasScheme(const std::string& address) {
 DateTime DesktopDevice::Now() {
     const std::time_t now = UnixTime();
     std::tm local{};
+    // The machine may have been taken to another time zone since the last reading.
+    tzset();
     localtime_r(&now, &local);
     return {now + local.tm_gmtoff};
 }

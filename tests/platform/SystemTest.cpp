@@ -65,6 +65,22 @@ TEST(DesktopDevice, TheCountryComesFromTheFirstLocaleThatNamesOne) {
     }
 }
 
+TEST(DesktopDevice, TheWallClockFollowsDaylightSaving) {
+    struct StoppedClock : DesktopDevice {
+        explicit StoppedClock(std::int64_t time) : DesktopDevice(""), time(time) {}
+        std::int64_t UnixTime() override { return time; }
+        std::int64_t time;
+    };
+    const std::pair<const char*, const char*> universalAndLocal[] = {
+        {"2026-03-29T00:59", "20260329015900"}, {"2026-03-29T01:00", "20260329030000"},
+        {"2026-03-29T22:00", "20260330000000"}, {"2026-10-25T00:59", "20261025025900"},
+        {"2026-10-25T01:00", "20261025020000"}, {"2026-10-25T22:59", "20261025235900"},
+    };
+    const Variable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    for (const auto& [universal, local] : universalAndLocal)
+        EXPECT_EQ(StoppedClock(DateTime::ParseIso(universal)->seconds).Now().ToString(), local);
+}
+
 TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     const DataFolder folder("");
     const std::string opener = folder.Path() + "/xdg-open", pipe = folder.Path() + "/pipe";

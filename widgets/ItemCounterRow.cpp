@@ -2,6 +2,7 @@
 
 #include "data/player/ItemInfo.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 ItemCounterRow& ItemCounterRow::Create(Object& parent) {
     constexpr std::pair<const char*, float> kWidths[] = {
@@ -10,10 +11,14 @@ ItemCounterRow& ItemCounterRow::Create(Object& parent) {
     };
     constexpr float kGap = 7;
     constexpr float kMargin = 12;
+    constexpr float kBackingDrop = 16;
     const Vec2 size{Canvas::kReferenceSize.x, kHeight};
     Object& object =
         UiRect::Create(parent, "counters", {0, -kHeight / 2}, size).SetAnchor(Anchor::kTop).Owner();
     auto& row = object.Add<ItemCounterRow>();
+    // Hides the page's own bar, whose figures would show through the counters.
+    constexpr Vec2 kBackingSize{4 * Canvas::kReferenceSize.x, 3 * kHeight};
+    Image::Create(object, "bar_top", {0, (kBackingSize.y - kHeight) / 2 - kBackingDrop}, kBackingSize);
     float left = kMargin - size.x / 2;
     for (const auto& [item, width] : kWidths) {
         row.counters.emplace_back(ItemCounter::Create(object, item, {left + width / 2, 0}, width));

@@ -40,8 +40,13 @@ void DailyBonusPopup::SetUI() {
     isCloseable = stage == Received;
     closeButton->SetColor(isCloseable ? ButtonColor::Berry : ButtonColor::Dusk);
 
-    if (stage == Missed) Invoke(kMissButtonsDelay, [this] { missButtons->SetActive(true); });
+    if (stage == Missed) StartRoutine(CoActiveBtn());
     if (stage == Received) StartRoutine(CoNextTimer());
+}
+
+Routine DailyBonusPopup::CoActiveBtn() {
+    co_await Seconds(kMissButtonsDelay);
+    missButtons->SetActive(true);
 }
 
 Routine DailyBonusPopup::CoNextTimer() {
@@ -59,6 +64,7 @@ void DailyBonusPopup::SetRewardPopup() {
     rewardIcon->SetSprite(ItemSprite(TodaysReward().item));
     rewardCount->SetText(fmt::format("x{}", TodaysReward().amount));
     dailyItems[todayIndex]->InactiveToday();
+    claim->SetActive(false);
     rewardPopup->SetActive(true);
     rewardPopupForm->SetScale(0);
     Tween::Scale(*rewardPopupForm, 1, kPanelTime).SetEase(Ease::OutBack);

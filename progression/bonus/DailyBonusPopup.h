@@ -25,6 +25,7 @@ private:
     void OfferDouble(bool isOffered);
     const BonusReward& TodaysReward() const { return BonusCycle::kRewards.at(todayIndex); }
     Routine CoAnimationReward(bool isDouble);
+    Routine CoActiveBtn();
     Routine CoNextTimer();
 
     void OnClickClaim();

@@ -4,6 +4,7 @@
 
 #include "data/AppState.h"
 #include "engine/motion/Routine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "progression/goals/GoalBar.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// Over a level it is a slim strip, which comes to rest below the top bar.
-constexpr Vec2 kStripSize{480, 72};
+// Over a level it is a slim strip, which comes to rest below the move counter.
+constexpr Vec2 kStripSize{372, 54};
 constexpr float kSlideDistance = 210;
 constexpr float kSlideTime = 0.3f;
 constexpr float kStayTime = 2;
@@ -61,7 +62,9 @@ void DailyQuestBanner::Reset() {
 
 void DailyQuestBanner::FitToScreen() {
     const float aspect = World::GetScreen().Aspect();
-    const float scale = aspect > kWidestAspect ? kWidestAspect / aspect * kWideScreenScale : 1;
+    const float shrink = aspect > kWidestAspect ? kWidestAspect / aspect * kWideScreenScale : 1;
+    // Like the top bar, which it must stay clear of, it is measured against the screen's width.
+    const float scale = shrink * World::GetScreen().size.x / Canvas::ScaleFactor() / Canvas::kReferenceSize.x;
     Owner().SetScale(scale);
     bannerHeight = kSlideDistance * scale;
 }

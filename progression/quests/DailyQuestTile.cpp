@@ -19,15 +19,16 @@ struct TileLayout {
 
 // In the order of DailyQuestBanner::Place.
 constexpr TileLayout kLayouts[] = {
-    {152, {-40, 2}, 46, {30, 2}, {80, 48}, Theme::kHeading.Sized(36)},
+    {118, {-30, 2}, 34, {25, 2}, {62, 40}, Theme::kHeading.Sized(30)},
     {162, {0, 22}, 50, {0, -30}, {130, 40}, Theme::kHeading.Sized(34)},
     {162, {-38, 22}, 46, {32, 22}, {76, 44}, Theme::kHeading.Sized(32)},
 };
 
 constexpr Vec2 kCardSize{156, DailyQuestBanner::kSize.y};
 constexpr float kPlateShare = 1.24f;
-constexpr float kMarkSize = 36;
-constexpr Vec2 kMarkOffset{14, -12};
+// These two are in shares of the icon too.
+constexpr float kMarkShare = 0.76f;
+constexpr Vec2 kMarkOffset{0.3f, -0.25f};
 
 }  // namespace
 
@@ -48,7 +49,9 @@ DailyQuestTile& DailyQuestTile::Create(Object& banner, DailyQuestBanner::Place p
     AddPlate(tile.icon->GetRect());
     if (place == ClearPopup) tile.readyPulse = tile.icon->Owner().Add<Brindle::ScaleUpDownAnimation>();
     tile.collectCount = Label::Create(object, {}, layout.style, layout.count, layout.countBox);
-    tile.objClear = Parts::Picture(object, "check_mark", layout.icon + kMarkOffset, kMarkSize).Owner();
+    tile.objClear = Parts::Picture(object, "check_mark", layout.icon + kMarkOffset * layout.iconSize,
+                                   kMarkShare * layout.iconSize)
+                        .Owner();
     return tile;
 }
 

@@ -1,9 +1,15 @@
 #include <fmt/core.h>
 
 #include "data/player/UserData.h"
+#include "engine/draw/Drawable.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/UiRect.h"
 #include "framework/native/NativeInterface.h"
+#include "framework/pages/BRPageManager.h"
+#include "framework/popups/BRPopupManager.h"
 #include "progression/bonus/DailyBonus.h"
+#include "progression/quests/DailyQuestBanner.h"
+#include "progression/quests/DailyQuestManager.h"
 #include "tests/e2e/support/LoopbackServer.h"
 #include "tests/e2e/support/PlayedGame.h"
 
@@ -77,6 +83,26 @@ TEST(Missions, ALevelThatIsLeftCommitsNothing) {
     game.Restart();
     game.Click("OnClickDailyQuestPopup");
     EXPECT_THAT(game.Labels(), Contains("68/80"));
+}
+
+TEST(Missions, TheDaysFirstLevelCountsOnABannerBelowTheMovesAndUnderDialogs) {
+    for (const Vec2 size : {Vec2(640, 1136), Vec2(540, 1200), Vec2(768, 1024)}) {
+        SCOPED_TRACE(size.x);
+        PlayedGame game({.cleared = 22, .host = {.screen = {.size = size}}});
+        game.Play(23);
+        ASSERT_GE(DailyQuestManager::Collect(BubbleType::Normal, DailyQuestManager::DailyQuests()[0].color),
+                  0);
+        game.Wait(0.5);
+        const Object& banner = DailyQuestManager::Instance()->banner->Owner();
+        const Object& moves = *Brindle::BRPageManager::CurrentPage()->Owner().Find("movesBox");
+        const float gap = moves.GetRect()->ScreenBounds().min.y - banner.GetRect()->ScreenBounds().max.y;
+        EXPECT_THAT(gap, testing::AllOf(testing::Gt(-1), testing::Lt(40)));
+
+        game.Click("OnClickPause");
+        const DrawState below = DrawState::Of(banner);
+        const DrawState above = DrawState::Of(Brindle::BRPopupManager::CurrentPopup()->Owner());
+        EXPECT_LT(below.order, above.order);
+    }
 }
 
 TEST(Missions, OnlyAWatchedVideoRerollsAQuest) {

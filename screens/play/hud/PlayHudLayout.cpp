@@ -63,6 +63,7 @@ void PlayHud::BuildTopBar() {
 void PlayHud::BuildMovesBox() {
     constexpr Vec2 kNumberPlace{0, -12};
     Object& box = Image::Create(topBar, "button_cream", {0, -8 - kMovesBox.y / 2}, kMovesBox).Owner();
+    box.SetName("movesBox");
     mode = Label::Create(box, "", Theme::kHeading.Sized(28), {0, 48});
     remainCount = Label::Create(box, "", kMovesStyle, kNumberPlace, {132, 96});
     aniRemainCount = remainCount->Owner().Add<AnimateRemain>(*remainCount);

@@ -18,6 +18,7 @@ private:
     void AddRows(std::size_t count);
     void SetUI();
     void OnClickGet(Achievement& achievement);
+    void OnGainReward() { SetUI(); }
 
     Handle<ScrollView> list;
     Handle<Label> achievedCount;

@@ -11,6 +11,7 @@
 #include "progression/missions/WeeklyQuest.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "progression/quests/WeeklyQuestManager.h"
+#include "widgets/Countdown.h"
 #include "widgets/RewardedVideo.h"
 
 using enum DAILYQUESTPOPUP_TYPE;
@@ -19,23 +20,42 @@ namespace {
 
 constexpr int kDaysInWeek = 7;
 
-std::string TimerText(DAILYQUESTPOPUP_TYPE tab, std::int64_t seconds) {
-    if (tab == DAILIES) {
-        return fmt::format("Refresh Timer: {:02}h {:02}m", seconds / DateTime::kHour,
-                           seconds % DateTime::kHour / DateTime::kMinute);
-    }
+std::string HoursText(std::int64_t seconds) {
+    return fmt::format("Refresh Timer: {:02}h {:02}m", seconds / DateTime::kHour,
+                       seconds % DateTime::kHour / DateTime::kMinute);
+}
+
+std::string DaysText(std::int64_t seconds) {
     return fmt::format("Refresh Timer: {:02}d {:02}h", seconds / DateTime::kDay,
                        seconds % DateTime::kDay / DateTime::kHour);
+}
+
+// The quests stay as they are when the time is up; the next opening replaces them.
+Routine CoDailyQuestTimer(Label& timer) {
+    return CoCountdown(timer, DateTime::Of(Date::Today() + 1), HoursText);
+}
+
+Routine CoWeeklyQuestTimer(Label& timer) {
+    return CoCountdown(timer, DateTime::Of(Date::Today().StartOfWeek() + kDaysInWeek), DaysText);
+}
+
+std::vector<WeeklyQuestData> SortWeeklies(std::vector<WeeklyQuestData> quests) {
+    std::ranges::sort(quests, {}, [](const auto& quest) { return std::pair(quest.State(), quest.index); });
+    return quests;
 }
 
 }  // namespace
 
 void DailyQuestPopup::OnWillEnter(const std::any& param) {
-    DailyQuestManager::TakeTodaysQuests();
-    SetDailyQuestUI();
+    SetDailyQuest();
     SetWeeklyQuest();
     PlayButtonSound();
     ShowTab(Brindle::Unbox(param, DAILIES));
+}
+
+void DailyQuestPopup::SetDailyQuest() {
+    if (DailyQuestManager::IsShowDailyQuestPopup()) DailyQuestManager::SetDailyQuest();
+    SetDailyQuestUI();
 }
 
 void DailyQuestPopup::SetDailyQuestUI() {
@@ -47,9 +67,11 @@ void DailyQuestPopup::SetWeeklyQuest() {
     WeeklyQuestManager::Init();
     achievedCount->SetText(fmt::format("{}/{}", WeeklyQuestManager::GetAchievedCount(), weeklyQuests.size()));
     WeeklyQuestManager::Save();
+    SetWeeklyQuestUI();
+}
 
-    std::vector<WeeklyQuestData> quests = WeeklyQuestManager::GetWeeklyQuestData();
-    std::ranges::sort(quests, {}, [](const auto& quest) { return std::pair(quest.State(), quest.index); });
+void DailyQuestPopup::SetWeeklyQuestUI() {
+    const std::vector<WeeklyQuestData> quests = SortWeeklies(WeeklyQuestManager::GetWeeklyQuestData());
     for (std::size_t i = 0; i < weeklyQuests.size(); ++i) weeklyQuests[i]->SetData(quests[i]);
     weekliesScrollView->ScrollToStart();
 }
@@ -63,17 +85,7 @@ void DailyQuestPopup::ShowTab(DAILYQUESTPOPUP_TYPE tab) {
     show(*weekliesTab, *weekliesScrollView, tab == WEEKLIES);
     title->SetText(tab == DAILIES ? "Dailies" : "Weeklies");
     countdown.Stop();
-    countdown = StartRoutine(CoTimer(tab));
-}
-
-// The quests stay as they are when the time is up; the next opening replaces them.
-Routine DailyQuestPopup::CoTimer(DAILYQUESTPOPUP_TYPE tab) {
-    const Date today = Date::Today();
-    const DateTime end = DateTime::Of(tab == DAILIES ? today + 1 : today.StartOfWeek() + kDaysInWeek);
-    for (DateTime now = DateTime::Now(); now < end; now = DateTime::Now()) {
-        timer->SetText(TimerText(tab, end - now));
-        co_await Seconds(1);
-    }
+    countdown = StartRoutine(tab == DAILIES ? CoDailyQuestTimer(*timer) : CoWeeklyQuestTimer(*timer));
 }
 
 void DailyQuestPopup::OnClickDailes() {
@@ -86,11 +98,14 @@ void DailyQuestPopup::OnClickWeeklies() {
 
 void DailyQuestPopup::OnClickGetDaily(int index) {
     const auto markClaimed = [index] { DailyQuestManager::ClaimReward(index); };
-    Claim({ItemId::kCoin, kDailyQuestCoins[index], fmt::format("DailyQuest_{}", index)}, markClaimed, [this] {
-        SetDailyQuestUI();
-        // The coins count for a weekly quest.
-        SetWeeklyQuest();
-    });
+    Claim({ItemId::kCoin, kDailyQuestCoins[index], fmt::format("DailyQuest_{}", index)}, markClaimed,
+          [this] { OnGainRewardForDailyQuest(); });
+}
+
+// The coins count for a weekly quest.
+void DailyQuestPopup::OnGainRewardForDailyQuest() {
+    SetDailyQuestUI();
+    SetWeeklyQuest();
 }
 
 void DailyQuestPopup::OnClickGetWeekly(const WeeklyQuestData& quest) {
@@ -99,7 +114,7 @@ void DailyQuestPopup::OnClickGetWeekly(const WeeklyQuestData& quest) {
         WeeklyQuestManager::Save();
     };
     Claim({std::string(quest.rewardItem), quest.rewardCount, fmt::format("WeeklyQuest_{}", quest.index)},
-          markClaimed, [this] { SetWeeklyQuest(); });
+          markClaimed, [this] { OnGainRewardForWeeklyQuest(); });
 }
 
 void DailyQuestPopup::OnClickRefresh(int index) {
@@ -108,8 +123,10 @@ void DailyQuestPopup::OnClickRefresh(int index) {
         Open("AlertPopup");
         return;
     }
-    WatchVideo([this, index] {
-        DailyQuestManager::Refresh(index);
-        SetDailyQuestUI();
-    });
+    WatchVideo([this, index] { OnRefresh(index); });
+}
+
+void DailyQuestPopup::OnRefresh(int index) {
+    DailyQuestManager::Refresh(index);
+    SetDailyQuestUI();
 }

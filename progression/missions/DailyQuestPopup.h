@@ -22,16 +22,20 @@ private:
     void AddDailies(Object& panel);
     void AddWeeklies(Object& panel);
 
+    void SetDailyQuest();
     void SetDailyQuestUI();
     void SetWeeklyQuest();
+    void SetWeeklyQuestUI();
     void ShowTab(DAILYQUESTPOPUP_TYPE tab);
-    Routine CoTimer(DAILYQUESTPOPUP_TYPE tab);
 
     void OnClickDailes();
     void OnClickWeeklies();
     void OnClickGetDaily(int index);
     void OnClickGetWeekly(const WeeklyQuestData& quest);
     void OnClickRefresh(int index);
+    void OnRefresh(int index);
+    void OnGainRewardForDailyQuest();
+    void OnGainRewardForWeeklyQuest() { SetWeeklyQuest(); }
 
     std::vector<Handle<DailyQuest>> dailyQuests;
     std::vector<Handle<WeeklyQuest>> weeklyQuests;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec2 kTabSize{264, 72};
 constexpr Vec2 kRightTab{138, 318};
-constexpr float kListTop = 274;
+constexpr float kListTop = 270;
 constexpr float kListBottom = -342;
 
 }  // namespace
@@ -50,5 +50,5 @@ void DailyQuestPopup::AddWeeklies(Object& panel) {
         row.onClickGet.Add(*this, [this, &row] { OnClickGetWeekly(row.quest); });
         weeklyQuests.emplace_back(row);
     }
-    achievedCount = Parts::Badge(weekliesTab->Face(), {}, {kTabSize.x / 2 - 22, -kTabSize.y / 2 + 4}, 60);
+    achievedCount = Parts::Badge(weekliesTab->Face(), {}, {kTabSize.x / 2 - 24, -kTabSize.y / 2 + 8}, 60);
 }

@@ -39,7 +39,7 @@ bool Hunt::IsOfWeek(Date monday) const {
     return year == monday.Year() && week == StoredDates::WeekNumber(monday);
 }
 
-int DrawPattern(int lastOpenedLevel, Random& random) {
+int GetRandomDifficultyIndex(int lastOpenedLevel, Random& random) {
     if (lastOpenedLevel <= kLastLevelOfFirstPattern) return 0;
     if (lastOpenedLevel <= kLastLevelOfSecondPattern) return 1;
     return random.Range(2, kPatternCount);
@@ -50,8 +50,10 @@ int Difficulty(int pattern, int index) {
 }
 
 Hunt NewHunt(Date monday, const LevelPool& pool, Random& random) {
-    Hunt hunt{
-        monday.Year(), StoredDates::WeekNumber(monday), DrawPattern(pool.LastOpenedLevel(), random), {}};
+    Hunt hunt{monday.Year(),
+              StoredDates::WeekNumber(monday),
+              GetRandomDifficultyIndex(pool.LastOpenedLevel(), random),
+              {}};
     for (int difficulty : kDifficulties[hunt.pattern])
         hunt.stages.push_back({pool.Draw(difficulty, hunt.stages, random).lv, ModeState::Locked});
     hunt.stages.front().state = ModeState::Ready;

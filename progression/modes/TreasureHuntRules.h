@@ -23,7 +23,7 @@ struct Hunt {
     bool operator==(const Hunt&) const = default;
 };
 
-int DrawPattern(int lastOpenedLevel, Random& random);
+int GetRandomDifficultyIndex(int lastOpenedLevel, Random& random);
 // The class that a pattern gives to a stage, counted from 0.
 int Difficulty(int pattern, int index);
 Hunt NewHunt(Date monday, const LevelPool& pool, Random& random);

@@ -45,11 +45,14 @@ void ConvertOldDate() {
     }
 }
 
-// Nothing on a new day, which a clock that was set back also begins.
-std::optional<DailyQuestSet> StoredSetOfToday() {
+// Whether the stored set is today's. Any other date begins a new day, so a clock that was set back does too.
+bool CheckDate() {
     ConvertOldDate();
-    if (StoredDates::Read(kDateKey) != Date::Today() || !Preferences::HasKey(kQuestKey)) return std::nullopt;
+    return StoredDates::Read(kDateKey) == Date::Today();
+}
 
+std::optional<DailyQuestSet> GetDailyQuest() {
+    if (!Preferences::HasKey(kQuestKey)) return std::nullopt;
     const std::string text = Preferences::GetString(kQuestKey);
     const auto quests = DailyQuestRules::Parse(text);
     if (!quests) {
@@ -74,13 +77,12 @@ DailyQuestManager& DailyQuestManager::Create(Object& parent) {
 }
 
 bool DailyQuestManager::IsShowDailyQuestPopup() {
-    const auto stored = StoredSetOfToday();
+    const auto stored = CheckDate() ? GetDailyQuest() : std::nullopt;
     if (stored && !Get().quests) Get().quests = stored;
     return !stored;
 }
 
-void DailyQuestManager::TakeTodaysQuests() {
-    if (!IsShowDailyQuestPopup()) return;
+void DailyQuestManager::SetDailyQuest() {
     Get().quests = DailyQuestRules::GetQuests(ClearLevelCount(), Random::Game());
     // What a level has counted belongs to the quests that it was counted for.
     Get().collectCountPerLevel = {};
@@ -105,7 +107,7 @@ void DailyQuestManager::ClaimReward(int index) {
 
 void DailyQuestManager::Refresh(int index) {
     DailyQuestSet& quests = Get().quests.value();
-    quests[index] = DailyQuestRules::Reroll(quests, index, ClearLevelCount(), Random::Game());
+    quests[index] = DailyQuestRules::GetQuest(quests, index, ClearLevelCount(), Random::Game());
     Get().collectCountPerLevel[index] = 0;
     Save();
     Reset();
@@ -135,10 +137,14 @@ int DailyQuestManager::Collect(BubbleType type, int color) {
     if (!IsQuestLevel()) return -1;
     for (int slot = 0; slot < kDailyQuestCount; ++slot) {
         if (!DailyQuests()[slot].Takes(type, color)) continue;
-        Instance()->banner->ShowBanner(slot, ++Get().collectCountPerLevel[slot]);
+        ShowDailyQuestBanner(slot, ++Get().collectCountPerLevel[slot]);
         return slot;
     }
     return -1;
+}
+
+void DailyQuestManager::ShowDailyQuestBanner(int index, int count) {
+    Instance()->banner->ShowBanner(index, count);
 }
 
 const std::array<int, kDailyQuestCount>& DailyQuestManager::CollectCountPerLevel() {

@@ -22,8 +22,8 @@ public:
 
     // Whether a new day has begun whose set the player has not seen. Otherwise it loads today's set.
     static bool IsShowDailyQuestPopup();
-    // For the missions dialog: loads today's set, drawing it first on a new day.
-    static void TakeTodaysQuests();
+    // For the missions dialog on a new day: draws the day's set and stores it.
+    static void SetDailyQuest();
     // Empty until a set has been loaded.
     static std::span<const DailyQuestData> DailyQuests();
     static bool IsSetDailyQuest() { return !DailyQuests().empty(); }
@@ -41,6 +41,7 @@ public:
     static bool IsQuestLevel();
     // Counts one bubble. Answers the slot that took it, or -1.
     static int Collect(BubbleType type, int color);
+    static void ShowDailyQuestBanner(int index, int count);
     static const std::array<int, kDailyQuestCount>& CollectCountPerLevel();
     static bool IsCollectQuestBubbles();
     // Adds the level's counts to the quests, and each quest that this finishes to the week's. Does not save.

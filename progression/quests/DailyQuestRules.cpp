@@ -46,11 +46,11 @@ DailyQuestSet GetQuests(int clearLevelCount, Random& random) {
     // A blank quest has no colour and is of no kind in the lists, so it rules nothing out.
     DailyQuestSet quests;
     for (int slot = 0; slot < kDailyQuestCount; ++slot)
-        quests[slot] = Reroll(quests, slot, clearLevelCount, random);
+        quests[slot] = GetQuest(quests, slot, clearLevelCount, random);
     return quests;
 }
 
-DailyQuestData Reroll(const DailyQuestSet& quests, int slot, int clearLevelCount, Random& random) {
+DailyQuestData GetQuest(const DailyQuestSet& quests, int slot, int clearLevelCount, Random& random) {
     const BubbleType exceptType = quests[slot].type;
     if (slot == kColorSlot) return DrawColorQuest(kFirstColorTarget, quests, random);
     if (slot == kBoosterSlot) return random.Pick(Candidates(kBoosterQuests, exceptType, clearLevelCount));

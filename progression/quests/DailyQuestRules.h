@@ -15,7 +15,7 @@ namespace DailyQuestRules {
 // Its two colour quests, when it has two, never share a colour.
 DailyQuestSet GetQuests(int clearLevelCount, Random& random);
 // A quest to take the place of the one in `slot`: of another kind, or of a colour that the set does not hold.
-DailyQuestData Reroll(const DailyQuestSet& quests, int slot, int clearLevelCount, Random& random);
+DailyQuestData GetQuest(const DailyQuestSet& quests, int slot, int clearLevelCount, Random& random);
 
 std::string Format(const DailyQuestSet& quests);
 // Nothing unless the text holds three quests that can be shown and played.

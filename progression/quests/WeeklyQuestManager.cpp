@@ -43,19 +43,20 @@ std::optional<Week> StoredWeek() {
     return week;
 }
 
+void SetWeeklyQuestData(int number) {
+    if (const auto stored = StoredWeek(); stored && stored->number == number) {
+        ThisWeek() = *stored;
+    } else {
+        ThisWeek() = WeeklyQuestRules::NewWeek(number, LevelsLeft());
+        UserData::SetWeeklyQuestInfo(WeeklyQuestRules::Format(ThisWeek()));
+    }
+}
+
 }  // namespace
 
 void WeeklyQuestManager::Init() {
     const int number = StoredDates::WeekNumber(Date::Today());
-    Week& week = ThisWeek();
-    if (!week.quests.empty() && week.number == number) return;
-
-    if (const auto stored = StoredWeek(); stored && stored->number == number) {
-        week = *stored;
-    } else {
-        week = WeeklyQuestRules::NewWeek(number, LevelsLeft());
-        UserData::SetWeeklyQuestInfo(WeeklyQuestRules::Format(week));
-    }
+    if (ThisWeek().quests.empty() || ThisWeek().number != number) SetWeeklyQuestData(number);
 }
 
 const std::vector<WeeklyQuestData>& WeeklyQuestManager::GetWeeklyQuestData() {

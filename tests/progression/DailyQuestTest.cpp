@@ -65,7 +65,7 @@ TEST(DailyQuests, ARerollAlwaysChangesTheQuestAndNoColourIsAskedTwice) {
         ASSERT_NE(quests[0].color, quests[1].color);
         const int slot = i % kDailyQuestCount;
         const std::string before = quests[slot].Title();
-        quests[slot] = DailyQuestRules::Reroll(quests, slot, i % 100, random);
+        quests[slot] = DailyQuestRules::GetQuest(quests, slot, i % 100, random);
         ASSERT_NE(quests[slot].Title(), before);
         ASSERT_NE(quests[0].color, quests[1].color);
     }
@@ -83,7 +83,7 @@ TEST(DailyQuests, AnyOtherDayIsANewOneAndSoIsADamagedSet) {
     for (const int days : {0, 1, -1}) {
         world.PassDays(days);
         EXPECT_TRUE(DailyQuestManager::IsShowDailyQuestPopup());
-        DailyQuestManager::TakeTodaysQuests();
+        DailyQuestManager::SetDailyQuest();
         EXPECT_FALSE(DailyQuestManager::IsShowDailyQuestPopup());
     }
     for (const char* key : {"DAILY_QUEST", "DAILY_QUEST_DATE2"}) {
@@ -91,7 +91,7 @@ TEST(DailyQuests, AnyOtherDayIsANewOneAndSoIsADamagedSet) {
         world.Relaunch();
         EXPECT_TRUE(DailyQuestManager::IsShowDailyQuestPopup());
         EXPECT_FALSE(DailyQuestManager::IsRewardQuest());
-        DailyQuestManager::TakeTodaysQuests();
+        DailyQuestManager::SetDailyQuest();
         EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("0,3/oops")));
     }
 }
@@ -149,13 +149,12 @@ TEST(DailyQuests, AQuestDrawnDuringALevelIsNotCreditedWithWhatTheOldOneCounted) 
     DailyQuestManager::Refresh(0);
     EXPECT_THAT(DailyQuestManager::CollectCountPerLevel(), ElementsAre(0, 4, 0));
     world.PassDays(1);
-    DailyQuestManager::TakeTodaysQuests();
+    DailyQuestManager::SetDailyQuest();
     EXPECT_FALSE(DailyQuestManager::IsCollectQuestBubbles());
 }
 
 TEST(DailyQuests, TheBannerStaysUntilTwoSecondsAfterTheLastBubble) {
     ProgressionWorld world;
-    world->SetScreen({.size = {768, 1024}});
     StartLevel("0,3,80,0,0/13,-1,80,0,0/7,-1,1,0,0");
     const DailyQuestBanner& banner = *DailyQuestManager::Instance()->banner;
     Collect(3, Normal, kYellow);
@@ -163,7 +162,7 @@ TEST(DailyQuests, TheBannerStaysUntilTwoSecondsAfterTheLastBubble) {
     Collect(1, Ice);
     world.Wait(1.9f);
     EXPECT_THAT(Texts(banner), ElementsAre("+3", "+1", "+0"));
-    EXPECT_NEAR(banner.Owner().GetRect()->AnchoredPosition().y, -210 * 0.608, 0.01);
+    EXPECT_NEAR(banner.Owner().GetRect()->AnchoredPosition().y, -210, 0.01);
     world.Wait(0.5f);
     EXPECT_THAT(Texts(banner), ElementsAre());
 }

@@ -109,7 +109,8 @@ TEST(TreasureHuntRules, ThePatternFollowsThePlayer) {
     Random random(1);
     for (const auto& [lastOpened, patterns] : cases) {
         std::set<int> drawn;
-        for (int i = 0; i < 30; ++i) drawn.insert(TreasureHuntRules::DrawPattern(lastOpened, random));
+        for (int i = 0; i < 30; ++i)
+            drawn.insert(TreasureHuntRules::GetRandomDifficultyIndex(lastOpened, random));
         EXPECT_EQ(drawn, patterns) << lastOpened;
     }
     EXPECT_THAT(Classes(TreasureHuntRules::NewHunt(kMonday, PoolAt(500), random).stages),

@@ -71,7 +71,7 @@ TEST(StoredText, WhateverSurvivesRandomDamageIsSound) {
         if (const auto quests = DailyQuestRules::Parse(damage(kDailies))) {
             ASSERT_EQ(DailyQuestRules::Parse(DailyQuestRules::Format(*quests)), quests);
             for (int slot = 0; slot < kDailyQuestCount; ++slot)
-                ASSERT_NE(DailyQuestRules::Reroll(*quests, slot, 0, random).SpriteName(), "");
+                ASSERT_NE(DailyQuestRules::GetQuest(*quests, slot, 0, random).SpriteName(), "");
         }
         if (const auto week = WeeklyQuestRules::Parse(damage(kWeeklies))) {
             ASSERT_EQ(std::ssize(week->quests), WeeklyQuestRules::kQuestsPerWeek);

@@ -27,26 +27,37 @@ int ToLevel(float volume) {
 struct Mixer::Clip {
     std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, Mix_FreeChunk};
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
+    Voice lastVoice = kNoVoice;
+    std::uint64_t lastStartBuffer = 0;
 };
 
 Mixer::Mixer(std::string assetFolder) : assetFolder(std::move(assetFolder)) {
-    if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0)
+    // Mixed as floats, the sum reaches the limiter unclipped.
+    if (Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, kStereo, kBufferSamples) != 0)
         Sdl::Fail("open the audio device");
     Mix_AllocateChannels(kChannelCount);
+    Mix_SetPostMix(FinishBuffer, this);
 }
 
 Mixer::~Mixer() {
+    Mix_SetPostMix(nullptr, nullptr);
     clips.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void Mixer::FinishBuffer(void* mixer, std::uint8_t* bytes, int size) {
+    Mixer& self = *static_cast<Mixer*>(mixer);
+    self.limiter.Apply({reinterpret_cast<float*>(bytes), size / sizeof(float)});
+    ++self.buffersMixed;
+}
+
 bool Mixer::Load(std::string_view clip) {
     return Find(clip) != nullptr;
 }
 
-const Mixer::Clip* Mixer::Find(std::string_view name) {
+Mixer::Clip* Mixer::Find(std::string_view name) {
     if (const auto known = clips.find(name); known != clips.end()) return known->second.get();
     std::unique_ptr<Clip>& clip = clips[std::string(name)];
     const std::optional<ClipFile> file = ClipFile::Find(assetFolder, name);
@@ -65,17 +76,19 @@ const Mixer::Clip* Mixer::Find(std::string_view name) {
 }
 
 Audio::Voice Mixer::Play(std::string_view name, float volume, bool loop) {
-    const Clip* clip = Find(name);
+    Clip* clip = Find(name);
     if (!clip) return kNoVoice;
     if (clip->stream) {
         Mix_VolumeMusic(ToLevel(volume));
         Mix_PlayMusic(clip->stream.get(), loop ? kForever : 1);
         return music = ++lastVoice;
     }
+    if (!loop && clip->lastStartBuffer == buffersMixed && IsPlaying(clip->lastVoice)) return clip->lastVoice;
+    clip->lastStartBuffer = buffersMixed;
     const int channel = FreeChannel();
     Mix_Volume(channel, ToLevel(volume));
     Mix_PlayChannel(channel, clip->effect.get(), loop ? kForever : 0);
-    return channels[channel] = ++lastVoice;
+    return channels[channel] = clip->lastVoice = ++lastVoice;
 }
 
 void Mixer::SetVolume(Voice voice, float volume) {

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "engine/services/Audio.h"
+#include "platform/audio/Limiter.h"
 
 // Plays through the machine's audio device. There is one stream, so new music takes the place of the old; an
-// effect that finds every channel busy takes that of the oldest.
+// effect that finds every channel busy takes that of the oldest. Copies of an effect that would start on
+// the same sample share one voice: twenty pops in step would be heard as one pop, twenty times as loud.
 class Mixer : public Audio {
 public:
     // Throws when there is no audio device.
@@ -29,8 +33,11 @@ private:
 
     struct Clip;
 
+    // Runs on the audio thread.
+    static void FinishBuffer(void* mixer, std::uint8_t* bytes, int size);
+
     // Null when there is none.
-    const Clip* Find(std::string_view name);
+    Clip* Find(std::string_view name);
     int ChannelOf(Voice voice) const;
     int FreeChannel() const;
     bool IsMusic(Voice voice) const { return voice != kNoVoice && voice == music; }
@@ -40,4 +47,6 @@ private:
     std::array<Voice, kChannelCount> channels{};
     Voice music = kNoVoice;
     Voice lastVoice = kNoVoice;
+    std::atomic<std::uint64_t> buffersMixed = 0;
+    Limiter limiter;
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "platform/audio/Mixer.h"
 #include "platform/system/DataFolder.h"
@@ -114,6 +115,25 @@ TEST(Mixer, AVoiceNeverAnswersForTheNextUseOfItsChannel) {
         EXPECT_FALSE(mixer.IsPlaying(first)) << clip;
         EXPECT_TRUE(mixer.IsPlaying(second)) << clip;
     }
+}
+
+TEST(Mixer, SoundsThatFallTogetherComeOutLoudButUnclipped) {
+    const DataFolder folder("");
+    const std::string path = folder.Path() + "/mix.raw";
+    {
+        const Variable driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", path);
+        Mixer mixer(Folders::Assets());
+        Audio::Voice last = Audio::kNoVoice;
+        for (const char* clip :
+             {"play_clear", "bubble_bomb", "bubble_Sun", "bubble_lineburster", "clear_gift"})
+            for (int copy = 0; copy < 5; ++copy) last = mixer.Play(std::string("Sounds/") + clip, 1, false);
+        while (mixer.IsPlaying(last)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream mix(path, std::ios::binary);
+    float peak = 0;
+    for (float sample; mix.read(reinterpret_cast<char*>(&sample), sizeof sample);)
+        peak = std::max(peak, std::abs(sample));
+    EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.5f), testing::Lt(0.95f)));
 }
 
 }  // namespace

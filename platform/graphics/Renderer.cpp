@@ -57,6 +57,21 @@ void Renderer::Render(World& world, DrawList& picture, const Rect& viewport) {
     SDL_RenderFlush(renderer.get());
 }
 
+void Renderer::RenderHalved(World& world, DrawList& picture, const Rect& viewport) {
+    if (const glm::ivec2 size = viewport.Size() * 2.0f; size != sheetSize) {
+        sheet = Sdl::Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                           size.x, size.y),
+                         "make a texture");
+        SDL_SetTextureScaleMode(sheet.get(), SDL_ScaleModeLinear);
+        sheetSize = size;
+    }
+    SDL_SetRenderTarget(renderer.get(), sheet.get());
+    Render(world, picture, {{}, sheetSize});
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    Clear(viewport, picture.background);
+    SDL_RenderCopy(renderer.get(), sheet.get(), nullptr, nullptr);
+}
+
 void Renderer::Clear(const Rect& viewport, Color background) {
     const SDL_Rect area = ToPixels(viewport);
     SDL_RenderSetViewport(renderer.get(), &area);

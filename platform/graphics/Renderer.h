@@ -19,6 +19,8 @@ public:
     // Draws `picture`, which `world` has just filled, into `viewport` with black bars around it. When the
     // glyph cache ran out of room during that picture, it is emptied and the world draws the picture again.
     void Render(World& world, DrawList& picture, const Rect& viewport);
+    // The same for a picture of twice the viewport's size, which is scaled down to it.
+    void RenderHalved(World& world, DrawList& picture, const Rect& viewport);
     void Present();
     // What has been rendered and not yet presented, as a PNG file. Throws when it cannot be written.
     void Save(const std::string& path);
@@ -30,4 +32,6 @@ private:
     DesktopGraphics& graphics;
     Sdl::Owned<SDL_Renderer> renderer;
     TextureStore textures;
+    Sdl::Owned<SDL_Texture> sheet;
+    glm::ivec2 sheetSize{0};
 };

@@ -16,6 +16,9 @@ using Clock = std::chrono::steady_clock;
 // Of the display's free area; the rest is left for the title bar.
 constexpr float kLargestShare = 0.92f;
 constexpr int kSmallestSide = 160;
+// In a lower viewport the art is shrunk so far that the texture filter skips pixels, and edges turn jagged.
+// The world is then drawn at twice the size and scaled down.
+constexpr float kLowestPlainHeight = 900;
 constexpr float kUsualDpi = 96;
 // A signal does not wake SDL, so even a minimised window looks up now and then.
 constexpr int kMinimisedWaitMs = 250;
@@ -57,7 +60,12 @@ Window::Window(const WindowOptions& options, DesktopGraphics& graphics)
 }
 
 Screen Window::GetScreen() const {
-    return {.size = Viewport().Size(), .dpi = dpi};
+    return {.size = Viewport().Size() * Density(), .dpi = dpi * Density()};
+}
+
+// What fills the whole window is laid out in pixels, as the editor's panels are.
+bool Window::IsOversampled() const {
+    return aspect != 0 && Viewport().Size().y < kLowestPlainHeight;
 }
 
 Rect Window::Viewport() const {
@@ -73,7 +81,7 @@ Vec2 Window::ToScreen(int windowX, int windowY) const {
     SDL_GetWindowSize(window.get(), &windowSize.x, &windowSize.y);
     const Vec2 pixel = (Vec2(windowX, windowY) + 0.5f) * Vec2(renderer.OutputSize()) / Vec2(windowSize);
     const Rect viewport = Viewport();
-    return {pixel.x - viewport.min.x, viewport.max.y - pixel.y};
+    return Vec2(pixel.x - viewport.min.x, viewport.max.y - pixel.y) * Density();
 }
 
 void Window::Run(World& world) {
@@ -87,7 +95,10 @@ void Window::Run(World& world) {
         const Rect viewport = Viewport();
         world.SetScreen(GetScreen());
         world.Step(std::chrono::duration<float>(now - lastFrame).count(), &picture);
-        renderer.Render(world, picture, viewport);
+        if (IsOversampled())
+            renderer.RenderHalved(world, picture, viewport);
+        else
+            renderer.Render(world, picture, viewport);
         renderer.Present();
 
         lastFrame = now;

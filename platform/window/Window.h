@@ -41,6 +41,9 @@ public:
 private:
     // In pixels from the top left.
     Rect Viewport() const;
+    bool IsOversampled() const;
+    // The world's pixels to one of the window's.
+    float Density() const { return IsOversampled() ? 2 : 1; }
     Vec2 ToScreen(int windowX, int windowY) const;
     void Handle(const SDL_Event& event, World& world);
     void SetMinimised(bool value, World& world);

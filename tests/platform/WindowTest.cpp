@@ -60,8 +60,9 @@ TEST_F(DesktopWindow, InputAllowsForTheBarsAndSigtermPausesThenQuits) {
     desktop.GetWindow().SetAspect(0.5f);
     witness.onRelease = [] { std::raise(SIGTERM); };
     desktop.Run();
-    EXPECT_EQ(World::GetScreen().size, Vec2(100, 200));
-    EXPECT_EQ(witness.pressedAt, Vec2(10.5f, 179.5f));
+    // So small a window has two of the world's pixels to one of its own.
+    EXPECT_EQ(World::GetScreen().size, Vec2(200, 400));
+    EXPECT_EQ(witness.pressedAt, Vec2(21, 359));
     EXPECT_THAT(witness.heard, ElementsAre("back", "pause", "quit"));
 }
 

@@ -17,9 +17,10 @@ constexpr float kClaimY = -220;
 void ClearPopup::BuildLayout() {
     Object& panel = AddPanel({}, {560, 640});
     panel.GetRect()->SetAnchoredPosition({0, 64});
-    BuildStars(panel);
     score =
         Label::Create(Parts::Well(panel, {0, 0}, {300, 80}), {}, Theme::kHeading.Sized(52), {}, {270, 64});
+    // After the score, which a swelling star overlaps.
+    BuildStars(panel);
     mission = Mission::Create(panel, {-196, 232});
 
     basicForm = Parts::Group(panel, "basicForm", {0, -96});

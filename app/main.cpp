@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     return CommandLine::Run("fizzwick", [&] {
         DesktopOptions options;
+        options.isDevelopmentBuild = FIZZWICK_DEVELOPMENT_BUILD;
         std::string size;
         CLI::App app("Fizzwick, a bubble shooter", "fizzwick");
         app.set_version_flag("--version", "Fizzwick " + WorldSetup().version);

@@ -32,11 +32,10 @@ constexpr int kFrameRate = 60;
 constexpr float kDragThresholdInches = 0.5f / 2.54f;
 constexpr float kPageFadeTime = 1;
 constexpr float kFirstRunSecondsWithoutInterstitials = 60;
-// Asks the map for the level that the player stands on.
 
 void SetNotchHeight() {
     const Screen& screen = World::GetScreen();
-    const float unitsPerPixel = Canvas::kReferenceSize.y / screen.size.y;
+    const float unitsPerPixel = 1 / Canvas::ScaleFactor();
     AppState::Get().notchTopHeight = screen.topInset * unitsPerPixel;
     AppState::Get().notchBottomHeight = screen.bottomInset * unitsPerPixel;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/levels/LevelData.h"
 #include "engine/core/Object.h"
 
 struct ItemInfo;
@@ -30,10 +31,10 @@ public:
     static void SendFeedback();
     static std::string EscapeURL(std::string_view url);
 
-    // Gives three stars to every level up to `levelNumber` that is not cleared. Throws at a level that the
+    // Gives `stars` to every level up to `levelNumber` that is not cleared. Throws at a level that the
     // catalogue lacks.
-    static void MarkCleared(int levelNumber);
-    // The same with coins to make up for the loss, and a notice.
+    static void MarkCleared(int levelNumber, int stars = LevelData::kMaxStars);
+    // Three stars each, with coins to make up for the loss, and a notice.
     static void RestoreLevel(int levelNumber, int coin, bool isShowPopup);
 
 private:

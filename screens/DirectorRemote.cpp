@@ -15,6 +15,7 @@
 #include "progression/gifts/GiftLedger.h"
 #include "progression/gifts/GiftPopup.h"
 #include "screens/Director.h"
+#include "screens/dialogs/clear/ClearRewards.h"
 #include "screens/map/LevelPage.h"
 #include "widgets/Dialog.h"
 
@@ -23,7 +24,6 @@ using Brindle::NativeInterface;
 namespace {
 
 constexpr float kPollInterval = 0.1f;
-constexpr int kLevelsPerReward = 10;
 
 template <class Record>
 std::vector<Record> RecordsFor(const std::string& adid, const std::string& value) {
@@ -60,13 +60,13 @@ void Director::RestoreRemoteSync(const std::string& adid, int lastLevel) {
     });
 }
 
-void Director::MarkCleared(int levelNumber) {
+void Director::MarkCleared(int levelNumber, int stars) {
     for (int number = 1; number <= levelNumber; ++number) {
         LevelData* level = AppState::GetLevel(number);
         if (!level) throw std::runtime_error(fmt::format("there is no level {}", levelNumber));
         if (level->IsCleared()) continue;
-        level->SetStarCount(LevelData::kMaxStars);
-        if (number % kLevelsPerReward == 0) level->SetIsGainReward(true);
+        level->SetStarCount(stars);
+        if (ClearRewards::HasChest(number)) level->SetIsGainReward(true);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "widgets/Dialog.h"
 
 #include "data/player/ItemInfo.h"
-#include "engine/World.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "framework/pages/BRPageManager.h"
 #include "framework/popups/BRPopupManager.h"
+#include "widgets/AdjustmentPopup.h"
+#include "widgets/BackKey.h"
 #include "widgets/DialogAnimation.h"
 #include "widgets/Interstitial.h"
 #include "widgets/ItemCounter.h"
@@ -21,6 +21,15 @@ constexpr Vec2 kWindowPosition{0, -12};
 constexpr float kRibbonInset = 50;
 constexpr float kWidestRibbon = 500;
 
+// It is laid out to span the screen, and adjusts itself to the width of a phone and to the cutout.
+Object& AddHeader(Canvas& canvas) {
+    constexpr float kWidth = Canvas::kReferenceSize.x;
+    UiRect& header = UiRect::Create(canvas.Owner(), "header", {}, {kWidth, 0}).SetAnchor(Anchor::kTop);
+    header.Owner().SetScale(canvas.Size().x / kWidth);
+    header.Owner().Add<AdjustmentPopup>(header, true);
+    return header.Owner();
+}
+
 }  // namespace
 
 bool Dialog::Open(std::string_view name, std::any param, CloseCallback closeCallback) {
@@ -31,13 +40,14 @@ bool Dialog::Open(std::string_view name, std::any param, CloseCallback closeCall
 }
 
 void Dialog::OnCreate() {
-    PopupCanvas();
+    Canvas& canvas = PopupCanvas();
     Object& veil = Parts::Veil(Owner()).Owner();
     window = Parts::Group(Owner(), "window", kWindowPosition);
-    const float topInset = World::GetScreen().topInset / Canvas::ScaleFactor();
-    surround = UiRect::Create(Owner(), "surround").Stretch({0, topInset}).Owner();
-    Owner().Add<DialogAnimation>(
-        *window, std::vector<Handle<CanvasGroup>>{veil.Add<CanvasGroup>(), surround->Add<CanvasGroup>()});
+    surround = UiRect::Create(Owner(), "surround").Stretch().Owner();
+    header = AddHeader(canvas);
+    std::vector<Handle<CanvasGroup>> fading;
+    for (Object* part : {&veil, surround.Get(), header.Get()}) fading.emplace_back(part->Add<CanvasGroup>());
+    Owner().Add<DialogAnimation>(*window, std::move(fading));
     BuildLayout();
 }
 
@@ -46,9 +56,7 @@ void Dialog::OnEnable() {
 }
 
 void Dialog::Update() {
-    if (Input::Get().WasReleased(Key::Escape) && !IsPlayingAnimation() &&
-        BRPopupManager::CurrentPopup() == this)
-        OnEscape();
+    if (BackKey::WasReleased() && !IsPlayingAnimation() && BRPopupManager::CurrentPopup() == this) OnEscape();
 }
 
 void Dialog::OnClickClose() {
@@ -72,7 +80,7 @@ GameButton& Dialog::AddCloseButton() {
 }
 
 ItemCounter& Dialog::AddCoinCounter() {
-    Object& corner = UiRect::Create(*surround, "coins", {118, -44}).SetAnchor(Anchor::kTopLeft).Owner();
+    Object& corner = UiRect::Create(*header, "coins", {118, -44}).SetAnchor(Anchor::kTopLeft).Owner();
     return ItemCounter::Create(corner, ItemId::kCoin, {});
 }
 

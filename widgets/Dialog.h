@@ -44,11 +44,13 @@ protected:
     // veil.
     Object& Window() const { return *window; }
     Object& Surround() const { return *surround; }
+    // A line over both along the top of the screen, below any cutout, for counters to hang from.
+    Object& Header() const { return *header; }
     // A cream panel in the window, with a ribbon whose text is `title`. Leave its top 70 units to the ribbon.
     Object& AddPanel(std::string_view text, Vec2 size);
     // At the panel's top right corner.
     GameButton& AddCloseButton();
-    // At the screen's top left.
+    // At the header's left end.
     ItemCounter& AddCoinCounter();
     // The same, following the balance, with a plus button for the shop.
     void AddWallet();
@@ -71,6 +73,7 @@ private:
 
     Handle<Object> window;
     Handle<Object> surround;
+    Handle<Object> header;
     Handle<Object> panel;
     int holds = 0;
 };

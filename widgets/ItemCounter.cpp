@@ -35,7 +35,11 @@ ItemCounter& ItemCounter::Create(Object& parent, std::string item, Vec2 position
 }
 
 void ItemCounter::Refresh() {
-    label->SetText(TextMeshEx::FormatNumber(InventoryData::GetItemCount(item)));
+    Show(InventoryData::GetItemCount(item));
+}
+
+void ItemCounter::Show(int count) {
+    label->SetText(TextMeshEx::FormatNumber(count));
 }
 
 void ItemCounter::CountTo(int total) {

@@ -26,6 +26,8 @@ public:
 
     const std::string& Item() const { return item; }
     void Refresh();
+    // In place of what the player has, until it is refreshed or counts.
+    void Show(int count);
     void CountTo(int total);
     // From now on, while it is shown, it counts to the new balance a moment after every change.
     ItemCounter& FollowInventory();

@@ -38,6 +38,7 @@ Headless::Headless(const HeadlessOptions& options)
           .screen = options.screen,
           .seed = options.seed,
           .hasPicture = options.hasPicture,
+          .isDevelopmentBuild = options.isDevelopmentBuild,
       })) {}
 
 Headless::~Headless() = default;

@@ -21,6 +21,7 @@ struct HeadlessOptions {
     Screen screen;
     // Off skips all that is only for show, and screenshots then lack it.
     bool hasPicture = true;
+    bool isDevelopmentBuild = false;
     LogLevel lowestLogged = LogLevel::Warning;
     // The disk when none is given.
     std::shared_ptr<Files> files;

@@ -24,7 +24,7 @@ void DailyBonusPopup::BuildLayout() {
     AddFooters(panel);
     closeButton = AddCloseButton();
     AddRewardPanel();
-    counters = ItemCounterRow::Create(Surround());
+    counters = ItemCounterRow::Create(Header());
 }
 
 void DailyBonusPopup::AddCalendar(Object& panel) {

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "screens/ads/Tips.h"
+#include "widgets/BackKey.h"
 #include "widgets/Parts.h"
 #include "widgets/Theme.h"
 
@@ -16,6 +17,7 @@ HouseCard::HouseCard(bool isRewarded, OnClosed onClosed)
     : isRewarded(isRewarded), isAtEnd(!isRewarded), onClosed(std::move(onClosed)) {}
 
 void HouseCard::OnCreate() {
+    BackKey::Take(*this);
     Owner().Add<Canvas>(Theme::kAdOrder + 1);
     Parts::Veil(Owner()).color = Theme::kNight;
     Image::Create(Owner(), "logo", {0, 420}, {440, 150});
@@ -30,7 +32,7 @@ void HouseCard::OnCreate() {
     if (isRewarded) StartRoutine(CoCountDown());
 }
 
-// Late, so that the screen under the card has had its turn at the key while it was still waiting for the ad.
+// Late, so that the key is still taken while the screens under the card look for it.
 void HouseCard::LateUpdate() {
     if (Input::Get().WasReleased(Key::Escape)) OnClickCloseAd();
 }

@@ -3,15 +3,12 @@
 #include "data/AppState.h"
 #include "data/levels/LevelManager.h"
 #include "engine/World.h"
+#include "screens/Director.h"
+#include "screens/dialogs/clear/ClearRewards.h"
 
 namespace {
 
-constexpr int kLevelsPerChest = 10;
 constexpr int kCheatStars = 2;
-
-bool HasChest(int levelNumber) {
-    return levelNumber % kLevelsPerChest == 0;
-}
 
 bool IsNextToPlay(const LevelData& level) {
     PackageData& package = *AppState::GetPackageOf(level.levelNumber);
@@ -28,7 +25,7 @@ void Level::SetData(int levelNumber) {
         Show("Level", levelNumber, Look::Cleared, level.StarCount());
     else
         Show("Level", levelNumber, IsNextToPlay(level) ? Look::Open : Look::Locked, 0,
-             HasChest(levelNumber) ? "chest_wood_closed" : "");
+             ClearRewards::HasChest(levelNumber) ? "chest_wood_closed" : "");
 }
 
 void Level::OnTap() {
@@ -38,11 +35,6 @@ void Level::OnTap() {
 }
 
 void Level::Cheat() const {
-    for (int earlier = 1; earlier < number; ++earlier) {
-        LevelData& level = *AppState::GetLevel(earlier);
-        if (level.IsCleared()) continue;
-        level.SetStarCount(kCheatStars);
-        if (HasChest(earlier)) level.SetIsGainReward(true);
-    }
+    Director::MarkCleared(number - 1, kCheatStars);
     AppState::SaveLevel();
 }

@@ -1,11 +1,11 @@
 #include "screens/map/MenuPage.h"
 
 #include "data/player/InventoryData.h"
-#include "engine/input/Input.h"
 #include "framework/pages/BRPageManager.h"
 #include "framework/popups/BRPopupManager.h"
 #include "progression/achievements/AchievementManager.h"
 #include "screens/map/LevelPage.h"
+#include "widgets/BackKey.h"
 #include "widgets/Dialog.h"
 #include "widgets/ItemCounter.h"
 
@@ -27,7 +27,7 @@ void MenuPage::OnWillEnter(const std::any&) {
 }
 
 void MenuPage::Update() {
-    if (Input::Get().WasReleased(Key::Escape) && IsAtRest()) OnEscape();
+    if (BackKey::WasReleased() && IsAtRest()) OnEscape();
 }
 
 void MenuPage::RefreshMarkers() {

@@ -4,7 +4,6 @@
 #include "data/levels/PackageData.h"
 #include "data/player/InventoryData.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "framework/pages/BRPageManager.h"
 #include "framework/popups/BRPopupManager.h"
@@ -13,6 +12,7 @@
 #include "screens/play/LevelFlow.h"
 #include "screens/play/StartChain.h"
 #include "screens/play/hud/PlayHud.h"
+#include "widgets/BackKey.h"
 #include "widgets/Dialog.h"
 
 using Brindle::BRPopupManager;
@@ -98,7 +98,7 @@ void PlayPage::UpdateCurtain() {
 
 void PlayPage::Update() {
     playTime += World::DeltaTime();
-    if (Input::Get().WasReleased(Key::Escape)) OnEscape();
+    if (BackKey::WasReleased()) OnEscape();
 }
 
 void PlayPage::LateUpdate() {

@@ -1,15 +1,20 @@
 #include "data/ads/AdManagerInterface.h"
 #include "data/player/UserData.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "framework/BRSound.h"
 #include "framework/notifications/BRLNManager.h"
 #include "screens/ads/HouseAds.h"
-#include "screens/dialogs/AdjustmentPopup.h"
 #include "screens/dialogs/clear/ClearRewards.h"
 #include "screens/dialogs/level/ContinuePopup.h"
 #include "screens/dialogs/shop/ItemStorePopup.h"
+#include "screens/play/PlayPage.h"
+#include "screens/play/StartChain.h"
 #include "tests/e2e/support/PlayedGame.h"
 #include "tests/support/TestWorld.h"
+#include "tools/driver/GameState.h"
+#include "tools/driver/View.h"
+#include "widgets/AdjustmentPopup.h"
 #include "widgets/Reward.h"
 
 using testing::Contains;
@@ -32,6 +37,13 @@ struct DialogGame : PlayedGame {
         Tap(control);
         Tap(Input::Get().Pointer());
         Wait(3);
+    }
+
+    void UseHouseAds() {
+        AdManagerInterface::Stop();
+        HouseAds::Install(GetWorld());
+        AdManagerInterface::Init();
+        Wait(1);
     }
 
     int closings = 0;
@@ -157,17 +169,46 @@ TEST(Dialogs, TheSettingsOutlastARestart) {
 TEST(HouseAds, ARewardedCardOfEitherNetworkPaysOnlyAfterItsCountdown) {
     for (const int firstNetworkWeight : {0, 1}) {
         DialogGame game({.cleared = 5, .coins = 0});
-        AdManagerInterface::Stop();
-        HouseAds::Install(game.GetWorld());
-        AdManagerInterface::Init();
+        game.UseHouseAds();
         AdManagerInterface::SetRewardedVideoRate(firstNetworkWeight, 1 - firstNetworkWeight);
-        game.Wait(1);
         game.Open("ContinuePopup");
         game.Run("tap OnClickWatchAd\nwait 4\nback\nwait 1");
         EXPECT_EQ(game.Count("Coin"), 0);
         game.Run("tap OnClickWatchAd\nwait 5.1\ntap Collect\nwait 1");
         EXPECT_EQ(game.Count("Coin"), 100);
         EXPECT_THAT(game.Dialogs(), ElementsAre("ContinuePopup"));
+    }
+}
+
+TEST(HouseAds, TheBackKeyClosesACardAndNothingUnderIt) {
+    DialogGame game({.cleared = 8, .coins = 0});
+    game.UseHouseAds();
+    game.Open("RewardedInterstitialPopup");
+    game.Run("wait 12\nback\nwait 0.5");
+    EXPECT_THAT(game.Dialogs(), ElementsAre("RewardedInterstitialPopup")) << "the coins have yet to fly";
+    EXPECT_EQ(game.Count("Coin"), 100);
+
+    // After a retry the level's tutorial opens under the card.
+    game.Wait(60);
+    game.Play(9);
+    game.Click("OnClickPause");
+    game.Click("OnClickRetry");
+    game.Wait(4);
+    ASSERT_TRUE(game.CanTap("OnClickCloseAd"));
+    game.Run("back\nwait 1");
+    EXPECT_FALSE(game.CanTap("OnClickCloseAd"));
+    EXPECT_TRUE(GameState::CurrentPlayPage()->start->IsTutorialShown());
+}
+
+TEST(Dialogs, NoControlLiesUnderACutoutOnATallScreen) {
+    const Screen screen{.size = {540, 1200}, .topInset = 100, .bottomInset = 60};
+    DialogGame game({.cleared = 5, .host = {.screen = screen}});
+    game.Open("ContinuePopup");
+    for (const View::Control& control : View::Controls()) {
+        if (!control.object->Get<GameButton>() || !control.object->GetInParents<Canvas>()) continue;
+        const Rect bounds = control.object->GetRect()->ScreenBounds();
+        EXPECT_LE(bounds.max.y, screen.SafeArea().max.y) << control.object->Name();
+        EXPECT_GE(bounds.min.y, screen.SafeArea().min.y) << control.object->Name();
     }
 }
 

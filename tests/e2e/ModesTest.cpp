@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "data/AppState.h"
 #include "data/levels/LevelData.h"
 #include "data/player/UserData.h"
 #include "engine/core/Object.h"
@@ -192,6 +193,37 @@ TEST(TreasureHunt, NineStagesOverAWeekPayThreeChestsAndEndTheHunt) {
     game.Restart();
     game.Await("TreasureHuntPopup");
     EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+}
+
+TEST(TreasureHunt, AChestIsKeptWhenTheAppEndsBeforeItsClaim) {
+    PlayedGame game(Hunter());
+    UserData::SetTreasureHuntReward("2026/8/0/5,2/7,2/10,1/15,0/20,0/21,0/25,0/30,0/31,0");
+    RestartAndVisit(game, "OnClickTreasureHunt");
+    game.Click("Stage3");
+    game.Run("dismiss\nautoplay");
+    game.WaitUntil("the chest", [&] {
+        EXPECT_THAT(game.Labels(), Contains("16").Times(0)) << "its coins are not counted up early";
+        game.Wait(0.5);
+        return game.CanTap("OnClickClaimForTreasureHunt");
+    });
+    game.Restart();
+    EXPECT_EQ(game.Count(ItemId::kCoin), 6 + 10);
+    EXPECT_EQ(game.Count(ItemId::kRainbow), 1);
+}
+
+TEST(Modes, ADevelopmentBuildOpensAnyLevelOrStageAndClearsThoseBefore) {
+    PlayedGame game({.cleared = 99, .packages = 6, .host = {.isDevelopmentBuild = true}});
+    game.Click("Level103");
+    EXPECT_EQ(game.Number("level"), 103);
+    RestartAndVisit(game, "OnClickTreasureHunt");
+    EXPECT_EQ(game.Number("cleared"), 102);
+    EXPECT_EQ(AppState::GetLevel(100)->StarCount(), 2);
+    EXPECT_TRUE(AppState::GetLevel(100)->IsGainReward());
+
+    game.Click("Stage4");
+    EXPECT_EQ(game.Page(), "PlayPage");
+    EXPECT_THAT(UserData::TreasureHuntReward(),
+                MatchesRegex("2026/8/0(/[0-9]+,2){3}/[0-9]+,1(/[0-9]+,0){5}"));
 }
 
 TEST(TreasureHunt, AFailedStageIsSwappedForAVideoAndStaysSwapped) {

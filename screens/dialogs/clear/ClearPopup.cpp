@@ -10,6 +10,7 @@
 #include "progression/achievements/AchievementProgress.h"
 #include "progression/missions/DailyQuestPopupType.h"
 #include "progression/modes/TreasureHuntHelper.h"
+#include "progression/modes/TreasureHuntRules.h"
 #include "progression/quests/DailyQuestBanner.h"
 #include "progression/quests/DailyQuestManager.h"
 #include "puzzle/hud/Mission.h"
@@ -22,12 +23,20 @@
 
 using Brindle::BRSound;
 using Brindle::TextMeshEx;
+using TreasureHuntRules::kStagesPerChest;
 using namespace ClearRewards;
 
 namespace {
 
 constexpr float kEmptyBar = 0.01f;
 constexpr float kBarTime = 0.6f;
+constexpr float kFirstStarDelay = 0.4f;
+constexpr float kBeat = 0.1f;
+constexpr float kClaimDelay = 0.2f;
+constexpr float kTripledPause = 0.5f;
+// How long a counter is left in view after coins, and after a hunt chest's items, have landed on it.
+constexpr float kLinger = 0.7f;
+constexpr float kChestLinger = 1.2f;
 constexpr int kVideoFactor = 3;
 // After the chests of these levels the player is asked how they like the game.
 constexpr int kReviewLevels[] = {20, 40};
@@ -56,6 +65,7 @@ void ClearPopup::SetUI() {
     for (const auto& star : stars) star->SetActive(false);
     Tween::KillAll(progress->Owner());
     progressPercent = 0;
+    itemInfos.clear();
 
     timeAttackForm->SetActive(cleared.isTimeAttack);
     basicForm->SetActive(!cleared.isTimeAttack);
@@ -85,6 +95,7 @@ void ClearPopup::SetBasicForm() {
     progress->fillAmount = start == 1 ? kEmptyBar : std::max(start, kEmptyBar);
 }
 
+// The stage is stored as cleared already, so its chest is paid now too, and closing the app cannot lose it.
 void ClearPopup::SetTreasureHuntForm() {
     const int stage = cleared.treasureHuntLevelNumber;
     ShowCoins();
@@ -92,12 +103,20 @@ void ClearPopup::SetTreasureHuntForm() {
     Grant({ItemId::kCoin, CoinsForStage(stage), fmt::format("TreasureHuntLevel_{}", stage)});
     progressPercent = BarAfter(stage, kStagesPerChest);
     progress->fillAmount = static_cast<float>((stage - 1) % kStagesPerChest) / kStagesPerChest;
-    isCloseable = !HasChest();
+    if (!HasChest()) return;
+    isCloseable = false;
+    itemInfos = TreasureHuntHelper::GetRewardItem(stage);
+    for (const ItemInfo& item : itemInfos) Grant({item.name, item.amount, "TreasureHunt"});
+}
+
+int ClearPopup::CountWithoutChest(std::string_view item) const {
+    const auto inChest = std::ranges::find(itemInfos, item, &ItemInfo::name);
+    return InventoryData::GetItemCount(item) - (inChest == itemInfos.end() ? 0 : inChest->amount);
 }
 
 void ClearPopup::ShowCoins() {
     coins->Owner().SetActive(true);
-    coins->label->SetText(TextMeshEx::FormatNumber(coinCount));
+    coins->Show(coinCount);
 }
 
 void ClearPopup::SetDailyQuestUI() {
@@ -141,7 +160,7 @@ void ClearPopup::OnClickClaimForTreasureHunt() {
 
 Routine ClearPopup::CoStarAnimation() {
     constexpr float kSwellTime = 0.2f;
-    co_await Seconds(0.4f);
+    co_await Seconds(kFirstStarDelay);
     for (int i = 0; i < std::min(cleared.star, kStarCount); ++i) {
         Object& star = *stars[i];
         star.SetActive(true);
@@ -150,7 +169,7 @@ Routine ClearPopup::CoStarAnimation() {
         co_await Seconds(kSwellTime);
         Tween::Scale(star, 1, kSwellTime).SetEase(Ease::OutBack);
         BRSound::Play("clear_star");
-        co_await Seconds(0.1f);
+        co_await Seconds(kBeat);
         particle[i]->Play();
     }
     if (cleared.isTreasureHunt)
@@ -188,18 +207,17 @@ Routine ClearPopup::CoCoinAnimation(bool isTriple) {
         Grant({ItemId::kCoin, (kVideoFactor - 1) * rewardCoin,
                fmt::format("Clear_Video_{}", cleared.levelNumber)});
         rewardbox->SetAmount(0, kVideoFactor * rewardCoin);
-        co_await Seconds(0.5f);
+        co_await Seconds(kTripledPause);
     }
-    co_await Seconds(0.1f);
-    co_await CoFlyCoins(rewardbox->Icon(0), kFlightTime);
-    co_await Seconds(0.7f);
+    co_await Seconds(kBeat);
+    co_await CoFlyCoins(rewardbox->Icon(0), InventoryData::GetItemCount(ItemId::kCoin), kFlightTime);
+    co_await Seconds(kLinger);
     CloseChest();
     if (std::ranges::count(kReviewLevels, cleared.levelNumber) && !UserData::IsOpenedReview())
         Open("HavingFunPopup");
 }
 
-Routine ClearPopup::CoFlyCoins(Handle<Object> from, float duration) {
-    const int total = InventoryData::GetItemCount(ItemId::kCoin);
+Routine ClearPopup::CoFlyCoins(Handle<Object> from, int total, float duration) {
     coins->FlyCopy(*from, duration);
     co_await Seconds(duration);
     coins->CountTo(total);
@@ -208,10 +226,10 @@ Routine ClearPopup::CoFlyCoins(Handle<Object> from, float duration) {
 
 Routine ClearPopup::CoTreasureHuntAnimation() {
     constexpr float kFlightTime = 1;
-    co_await Seconds(0.1f);
-    co_await CoFlyCoins(mission->eventIcon->Owner(), kFlightTime);
+    co_await Seconds(kBeat);
+    co_await CoFlyCoins(mission->eventIcon->Owner(), CountWithoutChest(ItemId::kCoin), kFlightTime);
     TextMeshEx::IncreaseNumberWithAnimation(*mission->eventCountText, 0, ItemCounter::kCountTime);
-    co_await Seconds(0.7f);
+    co_await Seconds(kLinger);
     co_await CoRewardAnimation();
 }
 
@@ -221,7 +239,7 @@ Routine ClearPopup::CoTreasureAnimationForTreasureHunt() {
     coins->Owner().SetActive(false);
     mission->Owner().SetActive(false);
     inventory->Owner().SetActive(true);
-    itemInfos = TreasureHuntHelper::GetRewardItem(stage);
+    for (const ItemInfo& item : itemInfos) inventory->Of(item.name).Show(CountWithoutChest(item.name));
     rewardbox->Open(kGrades[std::clamp(stage / kStagesPerChest - 1, 0, 2)], itemInfos);
     co_await Seconds(RewardChest::kOpenTime);
     btnClaimForTreasureHunt->Owner().SetActive(true);
@@ -229,11 +247,11 @@ Routine ClearPopup::CoTreasureAnimationForTreasureHunt() {
 
 Routine ClearPopup::CoCoinAnimationForTreasureHunt(int index, ItemInfo item) {
     const RewardFlight flight{.sound = "common_getcoin"};
-    co_await Seconds(0.2f);
-    const int total = Grant({item.name, item.amount, "TreasureHunt"});
+    co_await Seconds(kClaimDelay);
+    const int total = InventoryData::GetItemCount(item.name);
     co_await inventory->FlyIn(item.name, rewardbox->Icon(index), total, flight);
     if (index + 1 < std::ssize(itemInfos)) co_return;
-    co_await Seconds(1.2f);
+    co_await Seconds(kChestLinger);
     CloseChest();
 }
 

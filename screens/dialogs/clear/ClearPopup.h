@@ -46,6 +46,8 @@ private:
     void SetBasicForm();
     void SetTreasureHuntForm();
     void SetDailyQuestUI();
+    // What a counter shows while the chest is paid but not yet claimed.
+    int CountWithoutChest(std::string_view item) const;
     void ShowCoins();
     void CloseChest();
     bool HasChest() const { return !cleared.isEdit && progressPercent == 1; }
@@ -63,7 +65,7 @@ private:
     Routine CoRewardAnimation();
     Routine CoTreasureAnimation();
     Routine CoCoinAnimation(bool isTriple);
-    Routine CoFlyCoins(Handle<Object> from, float duration);
+    Routine CoFlyCoins(Handle<Object> from, int total, float duration);
     Routine CoTreasureHuntAnimation();
     Routine CoTreasureAnimationForTreasureHunt();
     Routine CoCoinAnimationForTreasureHunt(int index, ItemInfo item);

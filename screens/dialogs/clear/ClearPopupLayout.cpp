@@ -40,7 +40,7 @@ void ClearPopup::BuildLayout() {
 
     BuildChest();
     coins = AddCoinCounter();
-    inventory = ItemCounterRow::Create(Surround());
+    inventory = ItemCounterRow::Create(Header());
 }
 
 void ClearPopup::BuildStars(Object& panel) {

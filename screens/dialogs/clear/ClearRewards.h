@@ -4,7 +4,10 @@
 namespace ClearRewards {
 
 constexpr int kLevelsPerChest = 10;
-constexpr int kStagesPerChest = 3;
+
+constexpr bool HasChest(int levelNumber) {
+    return levelNumber % kLevelsPerChest == 0;
+}
 
 // Whole packages, and then the cleared levels of the first package that is not.
 int GetClearLevelCount();

@@ -4,6 +4,7 @@ void NoticePopup::OnWillEnter(const std::any& param) {
     std::string message(notice.message);
     if (notice.onOpen) notice.onOpen(param, message);
     text->SetText(message);
+    isClickable = !notice.waitsUntilOpen;
 }
 
 void NoticePopup::OnEscape() {

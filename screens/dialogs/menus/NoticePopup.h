@@ -9,6 +9,7 @@ public:
     explicit NoticePopup(const Notice& notice) : notice(notice) {}
 
     void OnWillEnter(const std::any& param) override;
+    void OnDidEnter(const std::any& /*param*/) override { isClickable = true; }
 
 private:
     void BuildLayout() override;

@@ -5,10 +5,8 @@
 #include "data/player/UserData.h"
 #include "engine/World.h"
 #include "engine/services/Device.h"
-#include "engine/storage/Preferences.h"
 #include "framework/IHandler.h"
 #include "framework/native/NativeInterface.h"
-#include "framework/notifications/BRLNManager.h"
 #include "screens/Director.h"
 #include "widgets/Dialog.h"
 
@@ -17,8 +15,7 @@ namespace {
 using enum ButtonColor;
 
 void Quit() {
-    if (Brindle::BRLNManager::IsEnabled()) Brindle::BRLNManager::Register();
-    Preferences::Save();
+    Director::PrepareForAbsence();
     World::Current().RequestQuit();
 }
 
@@ -56,7 +53,8 @@ constexpr Notice kNotices[] = {
      .title = "Need Coins",
      .picture = "coins_small",
      .message = "You don't have enough coins.\nClear levels and missions to earn more!",
-     .choices = {kOk}},
+     .choices = {kOk},
+     .waitsUntilOpen = true},
     {.name = "QuitPopup",
      .title = "Quit",
      .picture = "mascot_sad",

@@ -17,6 +17,7 @@ constexpr int kOfferAfterLevel = 20;
 constexpr int kCountdown = 5;
 // How long it stays locked when the network never reports back.
 constexpr float kPatience = 5;
+constexpr float kLinger = 0.7f;
 
 }  // namespace
 
@@ -72,6 +73,6 @@ void RewardedInterstitialPopup::ShowRewardedInterstitial() {
 Routine RewardedInterstitialPopup::CoGetAnimation(int total) {
     const RewardFlight flight{.delay = 0.4f, .sound = "common_getcoin"};
     co_await coins->FlyIn(effectStartPos, total, flight);
-    co_await Seconds(0.7f);
+    co_await Seconds(kLinger);
     Hide();
 }

@@ -23,7 +23,7 @@ void StorePopup::BuildLayout() {
                          {0, -372}, {500, 30})
                .Owner();
     AddCloseButton();
-    counters = ItemCounterRow::Create(Surround());
+    counters = ItemCounterRow::Create(Header());
 }
 
 // Answers the booster's picture.
@@ -40,11 +40,14 @@ Object& StorePopup::BuildRow(const BoosterOffer& offer, float y) {
 
 // The rows pop in one after another.
 void StorePopup::ShowList() {
+    constexpr float kStartScale = 0.9f;
+    constexpr float kPopTime = 0.25f;
+    constexpr float kStagger = 0.04f;
     float delay = 0;
     for (Object* row : itemScrollView->Children()) {
         Tween::KillAll(*row);
-        row->SetScale(0.9f);
-        Tween::Scale(*row, 1, 0.25f).SetEase(Ease::OutBack).SetDelay(delay);
-        delay += 0.04f;
+        row->SetScale(kStartScale);
+        Tween::Scale(*row, 1, kPopTime).SetEase(Ease::OutBack).SetDelay(delay);
+        delay += kStagger;
     }
 }

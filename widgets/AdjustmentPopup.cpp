@@ -1,4 +1,4 @@
-#include "screens/dialogs/AdjustmentPopup.h"
+#include "widgets/AdjustmentPopup.h"
 
 #include "data/AppState.h"
 #include "engine/World.h"

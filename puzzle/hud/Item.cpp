@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kArrowTimer = "CoDisableArrow";
 constexpr float kArrowTime = 1.5f;
-constexpr Vec2 kArrowPlace{0, 84};
+// Aslant, since straight above the bomb it would hide the next ball.
+constexpr Vec2 kArrowPlace{-48, 54};
+constexpr float kArrowTilt = 42;
 constexpr Vec3 kArrowBob{0, 16, 0};
 constexpr Vec2 kFaceCenter{0, 4};
 constexpr Vec2 kBadgePlace{32, -28};
@@ -59,7 +61,8 @@ void Item::BuildBadges() {
 
 void Item::BuildArrow() {
     arrow = Parts::Group(Owner(), "hint", kArrowPlace);
-    Parts::Picture(*arrow, "arrow", {}, 72).Owner().Add<Brindle::PositionUpDownAnimation>(Vec3(0), kArrowBob);
+    arrow->SetRotation(kArrowTilt);
+    Parts::Picture(*arrow, "arrow", {}, 60).Owner().Add<Brindle::PositionUpDownAnimation>(Vec3(0), kArrowBob);
 }
 
 void Item::SetItemActive(bool isUnlock, bool isUnlimit, int count, int unlockLevel) {

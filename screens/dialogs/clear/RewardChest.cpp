@@ -34,7 +34,9 @@ RewardChest& RewardChest::Create(Object& parent) {
 }
 
 void RewardChest::OnCreate() {
-    Parts::Veil(Owner()).color = Theme::kNight;
+    Parts::Veil(Owner()).color = Theme::kDusk;
+    // Thin gold straight on the dark would look olive.
+    Parts::Picture(Owner(), "glow", kChestPosition + Vec2(0, 60), 1200).color = Theme::kBerry;
     shine = Parts::Shine(Owner(), kChestPosition + Vec2(0, 60), 600);
     chest = Parts::Picture(Owner(), "chest_wood_closed", kChestPosition, 250);
     sparkles = Parts::Sparkles(Owner(), kChestPosition, 260);

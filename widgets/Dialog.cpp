@@ -8,7 +8,7 @@
 #include "widgets/BackKey.h"
 #include "widgets/DialogAnimation.h"
 #include "widgets/Interstitial.h"
-#include "widgets/ItemCounter.h"
+#include "widgets/ItemCounterRow.h"
 #include "widgets/Parts.h"
 #include "widgets/RewardedVideo.h"
 
@@ -85,7 +85,11 @@ ItemCounter& Dialog::AddCoinCounter() {
 }
 
 void Dialog::AddWallet() {
+    // Enough to cover the play screen's box of moves.
+    constexpr float kBackingDepth = 136;
+    ItemCounterRow::AddBacking(*header, kBackingDepth);
     Object& counter = AddCoinCounter().FollowInventory().Owner();
+    counter.GetRect()->SetAnchoredPosition({8, -20});
     GameButton::Round(counter, HANDLER(OnClickStore), ButtonColor::Green, "icon_plus", {116, 0}, 54);
 }
 

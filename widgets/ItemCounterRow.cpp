@@ -16,15 +16,18 @@ ItemCounterRow& ItemCounterRow::Create(Object& parent) {
     Object& object =
         UiRect::Create(parent, "counters", {0, -kHeight / 2}, size).SetAnchor(Anchor::kTop).Owner();
     auto& row = object.Add<ItemCounterRow>();
-    // Hides the page's own bar, whose figures would show through the counters.
-    constexpr Vec2 kBackingSize{4 * Canvas::kReferenceSize.x, 3 * kHeight};
-    Image::Create(object, "bar_top", {0, (kBackingSize.y - kHeight) / 2 - kBackingDrop}, kBackingSize);
+    AddBacking(object, kHeight + kBackingDrop);
     float left = kMargin - size.x / 2;
     for (const auto& [item, width] : kWidths) {
         row.counters.emplace_back(ItemCounter::Create(object, item, {left + width / 2, 0}, width));
         left += width + kGap;
     }
     return row;
+}
+
+void ItemCounterRow::AddBacking(Object& parent, float depth) {
+    constexpr Vec2 kSize{4 * Canvas::kReferenceSize.x, 3 * kHeight};
+    Image::Create(parent, "bar_top", {0, kSize.y / 2 - depth}, kSize).GetRect().SetAnchor(Anchor::kTop);
 }
 
 ItemCounter& ItemCounterRow::Of(std::string_view item) const {

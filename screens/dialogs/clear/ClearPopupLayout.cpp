@@ -24,7 +24,8 @@ void ClearPopup::BuildLayout() {
     mission = Mission::Create(panel, {-196, 232});
 
     basicForm = Parts::Group(panel, "basicForm", {0, -96});
-    progress = Parts::ProgressBar(*basicForm, {-24, 0}, {370, 36}, "progress_fill_aqua");
+    // Slim enough that the first tenth reaches past the round end of an empty bar.
+    progress = Parts::ProgressBar(*basicForm, {-34, 0}, {380, 26}, "progress_fill_aqua");
     Parts::Picture(*basicForm, "chest_wood_closed", {176, 8}, 92);
     timeAttackForm =
         Label::Create(panel, "You beat the clock!", Theme::kHeading, {0, -96}, {460, 56}).Owner();

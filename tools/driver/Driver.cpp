@@ -20,9 +20,7 @@ namespace {
 constexpr int kPatienceSeconds = 120;
 
 std::vector<View::Control> ControlsCalled(std::string_view name) {
-    std::vector<View::Control> controls = View::Controls();
-    std::erase_if(controls, [name](const View::Control& control) { return !control.IsCalled(name); });
-    return controls;
+    return View::Controls([name](const View::Control& control) { return control.IsCalled(name); });
 }
 
 bool IsTouchable(const View::Control& control) {
@@ -56,7 +54,7 @@ void Driver::Start() {
 void Driver::Prepare() {
     World& world = GetWorld();
     std::exchange(options.headStart, {}).Apply();
-    ads = &ScriptedAds::Install(world, options.ads);
+    if (!options.hasHouseAds) ads = &ScriptedAds::Install(world, options.ads);
     world.Provide<AnalyticsSink>(std::make_shared<EventRecorder>(World::Service<AnalyticsSink>(), events));
     if (!options.remoteUrl.empty()) AppConfig::Get().remoteConfigUrl = options.remoteUrl;
 }
@@ -104,6 +102,7 @@ void Driver::Step() {
     }
     host.Step();
     if (!world.Failure().empty()) throw DriverError(world.Failure());
+    if (options.afterFrame) options.afterFrame();
 }
 
 void Driver::Wait(double seconds) {

@@ -18,10 +18,13 @@ struct DriverOptions {
     HeadlessOptions host;
     std::string remoteUrl;
     ScriptedAds::Ending ads = ScriptedAds::Ending::None;
+    // Keeps the game's own cards in place of scripted ads.
+    bool hasHouseAds = false;
     // For the first start only.
     HeadStart headStart;
     // Builds a scene that is driven in place of the game.
     std::function<void()> scene;
+    std::function<void()> afterFrame;
 };
 
 // A command that cannot be carried out.
@@ -63,6 +66,7 @@ public:
 
     Headless& Host() { return host; }
     World& GetWorld() { return host.GetWorld(); }
+    bool HasScriptedAds() const { return ads != nullptr; }
     ScriptedAds& Ads() { return *ads; }
     // Every analytics event so far, across restarts.
     const std::vector<RecordedEvent>& Events() const { return events; }

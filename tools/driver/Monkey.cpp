@@ -81,10 +81,7 @@ Vec2 Monkey::AnyPoint(const Rect& area) {
 }
 
 Vec2 Monkey::AnyControl() {
-    std::vector<Vec2> points;
-    for (const View::Control& control : View::Controls())
-        if (control.touchPoint) points.push_back(*control.touchPoint);
-    return points.empty() ? AnyPoint() : random.Pick(points);
+    return View::AnyTouchPoint(random).value_or(AnyPoint());
 }
 
 void Monkey::Stroke(Vec2 from, Vec2 to, int frames) {

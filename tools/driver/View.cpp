@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/World.h"
+#include "engine/core/Random.h"
 #include "engine/input/HitTest.h"
 #include "engine/input/Pointer.h"
 #include "engine/ui/Label.h"
@@ -51,14 +52,14 @@ bool Control::IsCalled(std::string_view name) const {
            });
 }
 
-std::vector<Control> Controls() {
+std::vector<Control> Controls(const std::function<bool(const Control&)>& isWanted) {
     std::vector<Drawable*> targets = Pointer::Targets();
     std::ranges::stable_sort(targets, IsDrawnOver);
 
     std::vector<Control> controls;
     for (const Drawable* target : targets) {
         Object* object = ControlOf(target->Owner());
-        if (!object) continue;
+        if (!object || (isWanted && !isWanted({object}))) continue;
         auto control = std::ranges::find(controls, object, &Control::object);
         if (control == controls.end()) control = controls.insert(control, {object, false});
 
@@ -69,6 +70,19 @@ std::vector<Control> Controls() {
         if (!control->touchPoint) control->touchPoint = TouchPoint(*object, bounds.Intersection(state.clip));
     }
     return controls;
+}
+
+std::optional<Vec2> AnyTouchPoint(Random& random) {
+    std::vector<Drawable*> targets = Pointer::Targets();
+    random.Shuffle(targets);
+    for (const Drawable* target : targets) {
+        const Object* control = ControlOf(target->Owner());
+        if (!control) continue;
+        const DrawState state = DrawState::Of(target->Owner());
+        const Vec2 middle = state.LocalToScreen().Bounds(target->Area()).At({0.5f, 0.5f});
+        if (state.clip.Contains(middle) && Pointer::HandlerAt(middle) == control) return middle;
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> Labels() {

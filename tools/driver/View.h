@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/core/Math.h"
 
 class Object;
+class Random;
 
 // What a player can see and touch in the current world. Points are screen pixels from the lower left.
 namespace View {
@@ -23,8 +25,10 @@ struct Control {
     bool IsCalled(std::string_view name) const;
 };
 
-// The topmost first.
-std::vector<Control> Controls();
+// The topmost first. Finding a touch point is slow, so `isWanted` can pass over a control before that.
+std::vector<Control> Controls(const std::function<bool(const Control&)>& isWanted = {});
+// The middle of one of the controls that a press can reach there.
+std::optional<Vec2> AnyTouchPoint(Random& random);
 // The texts on screen, without their colour tags, in the order of the hierarchy.
 std::vector<std::string> Labels();
 

@@ -2,6 +2,7 @@
 
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
@@ -16,5 +17,9 @@ int LastClearedLevel::Get() {
 }
 
 void LastClearedLevel::RaiseTo(int levelNumber) {
-    if (levelNumber > Preferences::GetInt(kKey)) Preferences::SetInt(kKey, levelNumber);
+    const int noted = Preferences::GetInt(kKey);
+    if (levelNumber <= noted) return;
+    // Were the first note to overtake the progress on its way to the disk, a crash would look like a loss.
+    if (noted == 0) BackgroundWriter::Get().Drain();
+    Preferences::SetInt(kKey, levelNumber);
 }

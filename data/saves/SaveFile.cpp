@@ -50,10 +50,9 @@ void SaveFile<Root>::Load() {
 template <class Root>
 void SaveFile<Root>::SaveAsync() {
     isChanged = false;
+    if (!outbox->Put(record)) return;
     BackgroundWriter::Get().Post(
-        [target = file.value(), snapshot = record, newest = newestSnapshot, number = ++*newestSnapshot] {
-            if (number == *newest) target.Write(EncodeSave(snapshot));
-        },
+        [target = file.value(), outbox = outbox] { target.Write(EncodeSave(outbox->Take())); },
         [path = file.value().Path()](const std::string&) {
             AppState::ReportBug(kReporter, "SaveAsync - " + path);
         });

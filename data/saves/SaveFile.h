@@ -1,12 +1,11 @@
 #pragma once
 
-#include <atomic>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/storage/GuardedFile.h"
+#include "engine/storage/Outbox.h"
 
 // One save file and the record that it holds. A damaged file is set aside and its last good copy, or else a
 // new record, takes its place. Failures are logged and reported as "BUG".
@@ -35,7 +34,5 @@ private:
     std::optional<GuardedFile> file;
     Root record;
     bool isChanged = false;
-    // Lets the writer pass over a snapshot that has a newer one behind it in the queue.
-    std::shared_ptr<std::atomic<std::uint64_t>> newestSnapshot =
-        std::make_shared<std::atomic<std::uint64_t>>();
+    std::shared_ptr<Outbox<Root>> outbox = std::make_shared<Outbox<Root>>();
 };

@@ -1,13 +1,13 @@
 #include "engine/storage/Preferences.h"
 
 #include <atomic>
-#include <mutex>
 #include <optional>
 #include <utility>
 
 #include "engine/World.h"
 #include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/GuardedFile.h"
+#include "engine/storage/Outbox.h"
 #include "engine/storage/PreferenceFile.h"
 
 namespace {
@@ -19,15 +19,8 @@ constexpr const char* kFileName = "/preferences.json";
 // Long enough to gather a burst of changes into one write.
 constexpr double kSaveDelay = 0.5;
 
-// The newest state on its way to the disk. States that come faster than the disk takes them are skipped.
-class Outbox {
+class ValuesOutbox : public Outbox<Values> {
 public:
-    // False when a write is waiting already, and will take this state in place of its own.
-    bool Put(Values values) {
-        const std::lock_guard lock(mutex);
-        return !std::exchange(waiting, std::move(values));
-    }
-
     void WriteTo(const GuardedFile& file) {
         unconfirmed = true;
         file.Write(PreferenceFile::Format(Take()));
@@ -38,13 +31,6 @@ public:
     bool IsUnconfirmed() const { return unconfirmed; }
 
 private:
-    Values Take() {
-        const std::lock_guard lock(mutex);
-        return *std::exchange(waiting, std::nullopt);
-    }
-
-    std::mutex mutex;
-    std::optional<Values> waiting;
     std::atomic<bool> unconfirmed = false;
 };
 
@@ -90,7 +76,7 @@ private:
     Values values;
     // Set while there are changes that the writer has not been given.
     std::optional<double> saveTime;
-    std::shared_ptr<Outbox> outbox = std::make_shared<Outbox>();
+    std::shared_ptr<ValuesOutbox> outbox = std::make_shared<ValuesOutbox>();
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <future>
+
 #include "data/AppState.h"
 #include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
@@ -158,6 +160,20 @@ TEST_F(StorageThreads, TheLastOfManySavesWinsAndIsASnapshot) {
     }
     EXPECT_EQ(OnDisk<UserDataRoot>(kUserFile).shootCount, 500);
     EXPECT_EQ(OnDisk<InventoryDataRoot>(kInventoryFile).coin, 500);
+}
+
+TEST_F(StorageThreads, ASaveKeepsItsTurnOnASlowDiskHoweverManyFollow) {
+    world.StartUp();
+    BackgroundWriter& writer = BackgroundWriter::Get();
+    std::promise<void> diskIsFree;
+    writer.Post([freed = diskIsFree.get_future().share()] { freed.wait(); });
+    InventoryData::Gain("Coin", 1, "gift");
+    std::string afterItsTurn;
+    writer.Post([&] { afterItsTurn = world.files->Read(kInventoryFile).value(); });
+    InventoryData::Gain("Coin", 1, "gift");
+    diskIsFree.set_value();
+    writer.Drain();
+    EXPECT_EQ(DecodeSave<InventoryDataRoot>(afterItsTurn).coin, 2);
 }
 
 TEST_F(StorageThreads, AFullDiskIsReportedOnceAndLosesNothing) {

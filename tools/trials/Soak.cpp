@@ -4,7 +4,7 @@
 
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
-#include "data/player/ItemInfo.h"
+#include "data/player/InventoryData.h"
 #include "engine/draw/DrawList.h"
 #include "engine/services/Files.h"
 #include "framework/native/NativeInterface.h"
@@ -19,9 +19,10 @@ namespace {
 using Ending = ScriptedAds::Ending;
 
 // Just before whatever the game unlocks or asks, and both ends of the catalogue. 0 is a fresh install.
-constexpr int kMilestones[] = {0, 0, 4, 9, 18, 19, 19, 38, 39, 99, 100, 101, 119, 259, 1985, 1999, 2000};
+constexpr int kMilestones[] = {0,  0,  0,   0,   4,   9,   18,   19,   19,  38,
+                               39, 99, 100, 101, 119, 259, 1985, 1999, 2000};
 constexpr int kLevelCount = 2000;
-constexpr int kPurses[] = {0, 0, 40, 99, 300, 5000};
+constexpr int kPurses[] = {0, 99, 199, 300, 5000, 50000};
 constexpr Ending kEndings[] = {Ending::Complete, Ending::Complete, Ending::Skip, Ending::Fail, Ending::None};
 constexpr const char* kCountries[] = {"US", "US", "DE", "KR"};
 constexpr Screen kScreens[] = {
@@ -66,6 +67,9 @@ DriverOptions Soak::DrawOptions(std::uint64_t seed) {
 void Soak::AfterStart() {
     if (hasShortLevels) UseShortLevels();
     if (random.Chance(0.3f)) PublishRemoteValues();
+    if (random.Chance(0.5f))
+        for (const char* booster : ItemId::kBoosters)
+            InventoryData::Gain(booster, random.Range(0, 30), "Soak");
 }
 
 // For the next start to find.
@@ -87,7 +91,7 @@ void Soak::PublishRemoteValues() {
 
 void Soak::Run(long frames) {
     constexpr std::pair<void (Soak::*)(), float> kUpsets[] = {
-        {&Soak::PlayWell, 0.04f},  {&Soak::Escape, 0.15f},       {&Soak::Restart, 0.06f},
+        {&Soak::PlayWell, 0.35f},  {&Soak::Escape, 0.15f},       {&Soak::Restart, 0.06f},
         {&Soak::PutAway, 0.1f},    {&Soak::MoveCalendar, 0.15f}, {&Soak::Resize, 0.03f},
         {&Soak::ChangeAds, 0.05f},
     };
@@ -112,15 +116,16 @@ void Soak::PlayMonkey() {
 
 // The monkey alone would never see the far end of a real level.
 void Soak::PlayWell() {
-    if (Navigator::CanShoot()) Player(driver).Autoplay();
+    if (Navigator::CanShoot() && (hasShortLevels || random.Chance(0.2f))) Player(driver).Autoplay();
 }
 
-// Half of the time the monkey gets the map back, where most of the dialogs are.
+// Now and then the monkey gets the map back, where most of the dialogs are.
 void Soak::Escape() {
     Navigator navigator(driver);
     navigator.GoToMap();
     navigator.StartLevel();
-    if (random.Chance(0.5f)) navigator.GoToMap();
+    PlayWell();
+    if (random.Chance(0.4f)) navigator.GoToMap();
     ++escapes;
 }
 

@@ -79,8 +79,9 @@ std::optional<Vec2> AnyTouchPoint(Random& random) {
         const Object* control = ControlOf(target->Owner());
         if (!control) continue;
         const DrawState state = DrawState::Of(target->Owner());
-        const Vec2 middle = state.LocalToScreen().Bounds(target->Area()).At({0.5f, 0.5f});
-        if (state.clip.Contains(middle) && Pointer::HandlerAt(middle) == control) return middle;
+        const Rect bounds = state.LocalToScreen().Bounds(target->Area());
+        const Vec2 point = bounds.At({random.Range(0.0f, 1.0f), random.Range(0.0f, 1.0f)});
+        if (state.clip.Contains(point) && Pointer::HandlerAt(point) == control) return point;
     }
     return std::nullopt;
 }

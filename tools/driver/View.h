@@ -27,7 +27,7 @@ struct Control {
 
 // The topmost first. Finding a touch point is slow, so `isWanted` can pass over a control before that.
 std::vector<Control> Controls(const std::function<bool(const Control&)>& isWanted = {});
-// The middle of one of the controls that a press can reach there.
+// A point at which a press reaches some control. It tries one point on each, so it may find none.
 std::optional<Vec2> AnyTouchPoint(Random& random);
 // The texts on screen, without their colour tags, in the order of the hierarchy.
 std::vector<std::string> Labels();

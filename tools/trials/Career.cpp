@@ -7,6 +7,7 @@
 #include "data/levels/LevelData.h"
 #include "data/player/InventoryData.h"
 #include "framework/popups/BRPopupManager.h"
+#include "puzzle/PuzzleCtrl.h"
 #include "screens/dialogs/level/ContinuePopup.h"
 #include "screens/play/PlayPage.h"
 #include "tools/driver/Driver.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kMostLevelsADay = 7;
 constexpr int kMostDefeats = 40;
+constexpr float kCarelessChance = 0.12f;
+constexpr int kMovesKept = 3;
 constexpr double kRewardSeconds = 4;
 
 int NewestLevel() {
@@ -67,12 +70,19 @@ private:
         for (int defeats = 0; defeats < kMostDefeats; ++defeats) {
             if (GameState::CurrentPlayPage()->session.LevelNumber() != level)
                 throw DriverError(fmt::format("the way did not lead to level {}", level));
+            if (driver.Whim().Chance(kCarelessChance)) WasteMoves();
             Player(driver).Autoplay();
             Checks::RequireNoDebts();
             if (BRPopupManager::IsOpenedPopup("ClearPopup")) return;
             ContinueOrRetry();
         }
         throw DriverError(fmt::format("level {} was lost {} times", level, kMostDefeats));
+    }
+
+    // The bot seldom loses the early levels, and a player does.
+    void WasteMoves() {
+        while (Navigator::CanShoot() && GameState::CurrentPlayPage()->puzzle->remainCount > kMovesKept)
+            Player(driver).Shoot(driver.Whim().Range(20.0f, 160.0f));
     }
 
     void ContinueOrRetry() {

@@ -19,9 +19,7 @@ configure_file(${FONT} ${ASSET_DIR}/Fonts COPYONLY)
 cmake_path(REPLACE_FILENAME FONT Dosis-SemiBold.otf OUTPUT_VARIABLE editor_font)
 configure_file(${editor_font} ${ASSET_DIR}/Fonts COPYONLY)
 
-file(GLOB steps CONFIGURE_DEPENDS cmake/Art.cmake cmake/Sounds.cmak[e])
-foreach(step IN LISTS steps)
-    include(${step})
-endforeach()
+include(cmake/Art.cmake)
+include(cmake/Sounds.cmake)
 
 add_custom_target(assets ALL DEPENDS ${ASSET_OUTPUTS})

@@ -41,9 +41,6 @@ endfunction()
 
 # fizzwick_program(NAME DIR LIBRARY...): the program whose main function is in DIR/main.cpp.
 function(fizzwick_program name dir)
-    file(GLOB main CONFIGURE_DEPENDS ${dir}/main.cpp)
-    if(main)
-        add_executable(${name} ${main})
-        target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
-    endif()
+    add_executable(${name} ${dir}/main.cpp)
+    target_link_libraries(${name} PRIVATE ${ARGN} CLI11::CLI11)
 endfunction()

@@ -1,10 +1,10 @@
 #include "data/AppState.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <utility>
 
+#include "data/VersionScore.h"
 #include "data/levels/LevelManager.h"
 #include "data/player/UserData.h"
 #include "data/saves/DataManager.h"
@@ -32,22 +32,6 @@ std::string ChooseDataSet() {
     }
     const std::string stored = Preferences::GetString(kDataSetKey);
     return stored.empty() ? "A" : stored;
-}
-
-// Nothing unless each of the dotted parts is a number and the score fits.
-std::optional<int> ScoreOfParts(std::string_view version) {
-    constexpr int kPartWeight = 100;
-    std::int64_t score = 0;
-    for (std::size_t start = 0; start <= version.size();) {
-        const std::size_t end = std::min(version.find('.', start), version.size());
-        int part = 0;
-        const auto [stop, error] = std::from_chars(version.data() + start, version.data() + end, part);
-        if (error != std::errc() || stop != version.data() + end) return std::nullopt;
-        score = score * kPartWeight + part;
-        start = end + 1;
-    }
-    if (!std::in_range<int>(score)) return std::nullopt;
-    return static_cast<int>(score);
 }
 
 }  // namespace
@@ -92,7 +76,7 @@ bool AppState::SetLevels() {
 
 int AppState::GetVersionScore(std::string_view version) {
     if (version == kOldestVersion || std::ranges::count(version, '.') != 2) return kUnknownVersionScore;
-    if (const std::optional<int> score = ScoreOfParts(version)) return *score;
+    if (const std::optional<int> score = VersionScore(version)) return *score;
     ReportBug({{"version", std::string(version)},
                {"From", "GetVersionScore"},
                {"E", "A part of the version is not a number"}});

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editor/EditPage.h"
-#include "editor/Text.h"
+#include "engine/util/Text.h"
 
 namespace Actions {
 namespace {

@@ -46,6 +46,8 @@ public:
     void MakeTreasureHuntLevelDifficulty() const { OnMakeTreasureHuntLevelDifficulty(); }
 
     std::string packageName;
+    // The one that was open before.
+    std::string prevPackageName;
     // The level on the board, and how many the package has; both 0 for an empty package.
     int levelIndex = 0;
     int levelLength = 0;

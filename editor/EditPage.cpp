@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/bubble/Bubble.h"
+#include "data/VersionScore.h"
 #include "data/levels/LevelValidation.h"
 #include "editor/levels/LevelReport.h"
 #include "editor/levels/PackageFile.h"
@@ -93,7 +94,8 @@ void EditPage::OpenPackage(const std::string& name) {
 void EditPage::LoadPackage(const std::string& name) {
     Log::Info("{}_package", name);
     editPackage.Levels = PackageFile(project, name).GetLevels();
-    conditions->packageName = name;
+    if (name != conditions->packageName)
+        conditions->prevPackageName = std::exchange(conditions->packageName, name);
     conditions->levelLength = std::ssize(editPackage.Levels);
 }
 
@@ -228,12 +230,16 @@ Routine EditPage::CoCheckValidLevelForTreasureHunt() {
     for (int episode = 0; episode < kEpisodeCount; ++episode) {
         co_await Seconds(kHuntCheckPause);
         for (const LevelData& level :
-             PackageFile(project, PackageFile::EpisodeName(episode + 1)).GetLevels()) {
+             PackageFile(project, fmt::format("episode{}", episode + 1)).GetLevels()) {
             if (!IsValidForTreasureHunt(level))
                 list += fmt::format("{},", episode * PackageData::kLevelCount + level.num + 1);
         }
     }
     Log::Info("notValidLevels : {}", list);
+}
+
+int EditPage::GetVersionScore(std::string_view versionText) {
+    return VersionScore(versionText).value_or(-1);
 }
 
 void EditPage::OnMakeLevelInfo() {

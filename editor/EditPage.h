@@ -34,6 +34,11 @@ public:
     // Logs the game's levels that have too few plain bubbles for a treasure hunt.
     Routine CoCheckValidLevelForTreasureHunt();
 
+    // The editor keeps any draft; only a test play asks more of it.
+    static bool IsValidLevel(const LevelData& /*level*/) { return true; }
+    // Orders the versions in play logs; -1 for a text that is no version.
+    static int GetVersionScore(std::string_view versionText);
+
     // The board and the settings as a level record.
     LevelData GetLevel() const;
     bool HasUnsavedChanges() const;

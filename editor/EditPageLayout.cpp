@@ -2,6 +2,7 @@
 #include "board/bubble/Bubble.h"
 #include "editor/Desk.h"
 #include "editor/EditPage.h"
+#include "editor/ScreenShotForEditor.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/SpriteRenderer.h"
 
@@ -20,6 +21,7 @@ void EditPage::OnCreate() {
     RegisterBoardTemplates();
     camera = Owner().AddChild("viewCamera").Add<Camera>();
     camera->background = kBackground;
+    camera->Owner().Add<ScreenShotForEditor>();
     conditions = Owner().Add<EditLevelConditions>();
     editCtrl = Owner().AddChild("editCtrl").Add<EditCtrl>(*camera);
     currentBubble = Owner().AddChild("preview").AddChild("currentBubble").Add<Bubble>();

@@ -16,3 +16,8 @@ std::string ClockText(std::int64_t seconds) {
     return fmt::format("{:02}:{:02}:{:02}", seconds / DateTime::kHour,
                        seconds % DateTime::kHour / DateTime::kMinute, seconds % DateTime::kMinute);
 }
+
+std::string HoursAndMinutesText(std::int64_t seconds) {
+    return fmt::format("{:02}h {:02}m", seconds / DateTime::kHour,
+                       seconds % DateTime::kHour / DateTime::kMinute);
+}

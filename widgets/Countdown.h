@@ -13,3 +13,5 @@ Routine CoCountdown(Handle<Label> label, DateTime end, std::string (*format)(std
 
 // "07:12:40". The hours may pass 24.
 std::string ClockText(std::int64_t seconds);
+// "07h 12m".
+std::string HoursAndMinutesText(std::int64_t seconds);

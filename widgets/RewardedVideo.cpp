@@ -2,6 +2,7 @@
 
 #include "data/ads/AdManagerInterface.h"
 #include "engine/core/Object.h"
+#include "widgets/Dialog.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ bool CountsAsWatched(ShowCompletionState state) {
 
 bool RewardedVideo::IsReady() {
     return AdManagerInterface::IsLoadedRewardedVideoAd();
+}
+
+bool RewardedVideo::IsReadyOrAlert() {
+    if (IsReady()) return true;
+    Dialog::Open("AlertPopup");
+    return false;
 }
 
 void RewardedVideo::Show(Component& owner, std::function<void()> onWatched, std::function<void()> onEnded) {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/json/JsonHelper.h"
+#include "data/levels/RecordFile.h"
 
 // One of the JSON files in the world's level folder.
 class LevelFile {
@@ -16,10 +16,9 @@ public:
     template <class Record>
     std::optional<std::vector<Record>> Read() {
         try {
-            if (auto records = Brindle::JsonHelper::FromJson<Record>(Text())) return records;
-            Refuse("it has no member \"array\"");
-        } catch (const std::runtime_error& error) {
-            Refuse(error.what());
+            return ReadRecords<Record>(files, path);
+        } catch (const FileError& error) {
+            Report(error.what());
         }
         return std::nullopt;
     }
@@ -30,8 +29,9 @@ public:
     const std::string& Fault() const { return fault; }
 
 private:
-    std::string Text() const;
+    void Report(std::string message);
 
+    Files& files;
     std::string path;
     std::string fault;
 };

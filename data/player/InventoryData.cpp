@@ -1,13 +1,13 @@
 #include "data/player/InventoryData.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/AppState.h"
 #include "data/saves/DataManager.h"
 #include "data/saves/LegacyKeys.h"
 #include "engine/World.h"
 #include "engine/storage/Preferences.h"
+#include "engine/util/SaturatedSum.h"
 #include "framework/native/NativeInterface.h"
 
 namespace {
@@ -33,11 +33,6 @@ Counter CounterOf(std::string_view itemId) {
 int Read(Counter counter) {
     if (AppState::UsesSaveFiles()) return AppState::Get().dataManager->inventoryFile.Get().*counter;
     return Preferences::GetInt(LegacyKey(counter));
-}
-
-int SaturatedSum(int count, std::int64_t amount) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(count + amount, Limits::min(), Limits::max()));
 }
 
 // The preferences have room for any id; the inventory file only for those that it has a counter for.

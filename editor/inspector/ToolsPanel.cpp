@@ -4,8 +4,8 @@
 #include <imgui_stdlib.h>
 
 #include "editor/EditPage.h"
-#include "editor/Text.h"
 #include "editor/inspector/Controls.h"
+#include "engine/util/Text.h"
 
 using namespace Controls;
 

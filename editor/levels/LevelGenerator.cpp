@@ -4,17 +4,18 @@
 
 #include "board/grid/GridLayout.h"
 #include "board/kinds/BubbleColor.h"
-#include "editor/Text.h"
-#include "editor/levels/RecordFile.h"
+#include "data/levels/RecordFile.h"
+#include "editor/Project.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/util/Text.h"
 
 namespace {
 
 constexpr int kMostChunks = 7;
 // No chunk begins on this line or below it.
 constexpr int kLineLimit = 41;
-constexpr std::string_view kAllPatternNames = "hexa_quad_tri_ver_zeto_zetor";
+constexpr std::string_view kPatternNames[] = {"hexa", "quad", "tri", "ver", "zeto", "zetor"};
 
 // clang-format off
 constexpr const char* kPackageNames[] = {
@@ -83,10 +84,11 @@ std::span<const char* const> GeneratorPackageNames() {
 std::vector<LevelData> ReadPatternSets(const Project& project, std::string_view patternName) {
     std::string names(patternName);
     for (char& letter : names) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    if (names == "all") names = kAllPatternNames;
+    std::vector<std::string_view> sets = Text::Split(names, '_');
+    if (names == "all") sets.assign(std::begin(kPatternNames), std::end(kPatternNames));
 
     std::vector<LevelData> chunks;
-    for (const std::string_view name : Text::Split(names, '_'))
+    for (const std::string_view name : sets)
         std::ranges::move(ReadPatternSet(project, name), std::back_inserter(chunks));
     if (chunks.empty()) throw EditorError(fmt::format("The pattern sets {} hold no chunk", patternName));
     return chunks;

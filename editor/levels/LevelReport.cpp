@@ -4,8 +4,8 @@
 
 #include "board/kinds/BubbleColor.h"
 #include "data/levels/PackageData.h"
+#include "data/levels/RecordFile.h"
 #include "editor/levels/PackageFile.h"
-#include "editor/levels/RecordFile.h"
 
 namespace {
 

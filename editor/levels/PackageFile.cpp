@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "editor/levels/RecordFile.h"
+#include "data/levels/RecordFile.h"
 
 namespace {
 

@@ -35,7 +35,7 @@ using Devices = FirstSeen<std::string, UserLastLevel>;
 
 void AddPlay(Devices& devices, const Row& row) {
     const DateTime time = row.Time(kTime);
-    const int level = row.Integer(kLevel);
+    const int level = row.Integer(kLevel, kNumberedLevel);
     const auto text = [&](int column) { return std::string(row[column]); };
     UserLastLevel& device =
         devices.Get(text(kAdid), {time, time, text(kAdid), text(kInstallVersion), text(kVersion),

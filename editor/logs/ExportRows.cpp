@@ -4,15 +4,14 @@
 
 #include <algorithm>
 
-#include "editor/Text.h"
 #include "editor/logs/Row.h"
+#include "engine/util/Text.h"
 #include "framework/json/JsonHelper.h"
 
 namespace {
 
 constexpr char kBar = '|';
 constexpr std::size_t kEpochDigits = 10;
-constexpr std::string_view kNumberedLevel = "Level_";
 
 constexpr int kTimeField = 0;
 constexpr int kVersionField = 1;

@@ -37,3 +37,5 @@ constexpr int kFailCount = 11;
 
 // Ends every version in the tables, so that a spreadsheet takes it for a text and not for a date.
 constexpr char kVersionMark = '\'';
+// Stands before the number in the name of a level's own event.
+constexpr std::string_view kNumberedLevel = "Level_";

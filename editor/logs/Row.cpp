@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editor/Text.h"
+#include "engine/util/Text.h"
 
 Row::Row(std::string_view line, char separator) : columns(Text::Split(line, separator)) {}
 
@@ -16,14 +16,16 @@ std::string_view Row::operator[](int column) const {
     return columns[column];
 }
 
-int Row::Integer(int column) const {
-    const std::optional<int> number = Text::ToNumber<int>((*this)[column]);
+int Row::Integer(int column, std::string_view prefix) const {
+    std::string_view text = Text::Trim((*this)[column]);
+    if (text.starts_with(prefix)) text.remove_prefix(prefix.size());
+    const std::optional<int> number = Text::ToNumber<int>(text);
     if (!number) Refuse(column, "a whole number");
     return *number;
 }
 
 float Row::Number(int column) const {
-    const std::optional<float> number = Text::ToNumber<float>((*this)[column]);
+    const std::optional<float> number = Text::ToNumber<float>(Text::Trim((*this)[column]));
     if (!number || !std::isfinite(*number)) Refuse(column, "a number");
     return *number;
 }
@@ -42,7 +44,7 @@ void Row::Refuse(int column, std::string_view expected) const {
 }
 
 std::string FormatDate(Date date) {
-    return fmt::format("{:04}/{:02}/{:02}", date.Year(), date.Month(), date.Day());
+    return date.ToString("/");
 }
 
 std::string FormatTime(DateTime time) {

@@ -19,7 +19,8 @@ public:
     explicit Row(std::string_view line, char separator = ',');
 
     std::string_view operator[](int column) const;
-    int Integer(int column) const;
+    // The number may have `prefix` in front of it.
+    int Integer(int column, std::string_view prefix = {}) const;
     float Number(int column) const;
     // As FormatTime writes it.
     DateTime Time(int column) const;

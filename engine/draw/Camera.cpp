@@ -31,11 +31,6 @@ Vec3 Camera::ScreenToWorldPoint(Vec2 screenPoint) const {
     return {View().At(screenPoint / World::GetScreen().size), 0};
 }
 
-Vec2 Camera::WorldToViewportPoint(Vec3 worldPoint) const {
-    const Rect view = View();
-    return (Vec2(worldPoint) - view.min) / view.Size();
-}
-
 void Camera::OnEnable() {
     World::Local<LiveCameras>().push_back(this);
 }

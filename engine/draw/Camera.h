@@ -15,8 +15,6 @@ public:
     Affine WorldToScreen() const;
     // At depth 0.
     Vec3 ScreenToWorldPoint(Vec2 screenPoint) const;
-    // (0, 0) at the lower left of the screen and (1, 1) at the upper right.
-    Vec2 WorldToViewportPoint(Vec3 worldPoint) const;
 
     // Half the height that it shows, in world units.
     float orthographicSize = 10;

@@ -77,8 +77,8 @@ int Date::DayOfWeek() const {
     return static_cast<int>((std::chrono::weekday(ToSystem(*this)) - std::chrono::Monday).count());
 }
 
-std::string Date::ToString() const {
-    return fmt::format("{:04}{:02}{:02}", Year(), Month(), Day());
+std::string Date::ToString(std::string_view separator) const {
+    return fmt::format("{:04}{}{:02}{}{:02}", Year(), separator, Month(), separator, Day());
 }
 
 DateTime DateTime::Of(Date date, int hour, int minute, int second) {

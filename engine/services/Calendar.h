@@ -8,6 +8,8 @@
 
 // A day of the local calendar. Days are counted, not timed, so daylight saving never shifts one.
 struct Date {
+    static constexpr int kDaysInWeek = 7;
+
     // Since 1 January 1970.
     int days = 0;
 
@@ -22,8 +24,8 @@ struct Date {
     // 0 for Monday, on which weeks start, to 6 for Sunday.
     int DayOfWeek() const;
     Date StartOfWeek() const { return *this + -DayOfWeek(); }
-    // "yyyyMMdd".
-    std::string ToString() const;
+    // "yyyyMMdd", with the separator between the three.
+    std::string ToString(std::string_view separator = "") const;
 
     Date operator+(int count) const { return {days + count}; }
     int operator-(Date earlier) const { return days - earlier.days; }

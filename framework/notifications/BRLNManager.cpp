@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view kSwitchKey = "LOCAL_NOTIFICATION";
 constexpr std::string_view kTableFile = "LocalNotification.json";
-constexpr int kDaysInWeek = 7;
 
 struct Table {
     Table() {
@@ -40,7 +39,7 @@ bool IsDaily(const BRLNMessageData& message) {
 }
 
 int NotificationCount(const BRLNMessageData& message) {
-    return message.registerCount * (IsDaily(message) ? kDaysInWeek : 1);
+    return message.registerCount * (IsDaily(message) ? Date::kDaysInWeek : 1);
 }
 
 std::string RequestKey(const BRLNMessageData& message, int index) {
@@ -52,7 +51,8 @@ DateTime FirstTime(const BRLNMessageData& message, DateTime now) {
     const DateTime today = DateTime::Of(now.GetDate(), message.hour, message.minute);
     if (IsDaily(message)) return now > today ? today + DateTime::kDay : today;
     const int weekday = static_cast<int>(message.dayOfWeek) - static_cast<int>(BRLM_DAY_OF_WEEK::MON);
-    return today + (weekday - now.GetDate().DayOfWeek() + kDaysInWeek) % kDaysInWeek * DateTime::kDay;
+    return today +
+           (weekday - now.GetDate().DayOfWeek() + Date::kDaysInWeek) % Date::kDaysInWeek * DateTime::kDay;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void BRLNManager::Register() {
     for (const BRLNMessageData& message : World::Local<Table>().messages) {
         if (message.descriptions.empty()) continue;
         const DateTime first = FirstTime(message, now);
-        const std::int64_t period = DateTime::kDay * (IsDaily(message) ? 1 : kDaysInWeek);
+        const std::int64_t period = DateTime::kDay * (IsDaily(message) ? 1 : Date::kDaysInWeek);
         for (int i = 0; i < NotificationCount(message); ++i) {
             const std::string& text = Random::Cosmetic().Pick(message.descriptions);
             OnRegister()(RequestKey(message, i), message.title, text, first + i * period);

@@ -2,18 +2,16 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <charconv>
+#include "engine/util/Text.h"
 
 namespace Brindle {
 
 SemanticVersion::SemanticVersion(std::string_view text) {
-    for (int* number : {&major, &minor, &patch}) {
-        const std::string_view part = text.substr(0, text.find('.'));
-        const char* end = part.data() + part.size();
-        if (std::from_chars(part.data(), end, *number).ptr != end) *number = 0;
-        text.remove_prefix(std::min(text.size(), part.size() + 1));
-    }
+    std::vector<std::string_view> parts = Text::Split(text, '.');
+    parts.resize(3);
+    major = Text::ToNumber<int>(parts[0]).value_or(0);
+    minor = Text::ToNumber<int>(parts[1]).value_or(0);
+    patch = Text::ToNumber<int>(parts[2]).value_or(0);
 }
 
 std::string SemanticVersion::ToString() const {

@@ -106,11 +106,7 @@ void DailyBonusPopup::OnClickRestart() {
 }
 
 void DailyBonusPopup::OnClickContinue() {
-    if (!IsClickable()) return;
-    if (!RewardedVideo::IsReady()) {
-        Open("AlertPopup");
-        return;
-    }
+    if (!IsClickable() || !RewardedVideo::IsReadyOrAlert()) return;
     WatchVideo([this] {
         DailyBonus::Store(cycle.ContinuedOn(Date::Today()));
         SetUI();

@@ -18,11 +18,8 @@ using enum DAILYQUESTPOPUP_TYPE;
 
 namespace {
 
-constexpr int kDaysInWeek = 7;
-
 std::string HoursText(std::int64_t seconds) {
-    return fmt::format("Refresh Timer: {:02}h {:02}m", seconds / DateTime::kHour,
-                       seconds % DateTime::kHour / DateTime::kMinute);
+    return "Refresh Timer: " + HoursAndMinutesText(seconds);
 }
 
 std::string DaysText(std::int64_t seconds) {
@@ -36,7 +33,7 @@ Routine CoDailyQuestTimer(Label& timer) {
 }
 
 Routine CoWeeklyQuestTimer(Label& timer) {
-    return CoCountdown(timer, DateTime::Of(Date::Today().StartOfWeek() + kDaysInWeek), DaysText);
+    return CoCountdown(timer, DateTime::Of(Date::Today().StartOfWeek() + Date::kDaysInWeek), DaysText);
 }
 
 std::vector<WeeklyQuestData> SortWeeklies(std::vector<WeeklyQuestData> quests) {
@@ -118,11 +115,7 @@ void DailyQuestPopup::OnClickGetWeekly(const WeeklyQuestData& quest) {
 }
 
 void DailyQuestPopup::OnClickRefresh(int index) {
-    if (!AcceptPress()) return;
-    if (!RewardedVideo::IsReady()) {
-        Open("AlertPopup");
-        return;
-    }
+    if (!AcceptPress() || !RewardedVideo::IsReadyOrAlert()) return;
     WatchVideo([this, index] { OnRefresh(index); });
 }
 

@@ -13,8 +13,6 @@ namespace {
 
 using TreasureHuntRules::Hunt;
 
-constexpr int kDaysInWeek = 7;
-
 struct HuntWeek {
     Date monday = TreasureHuntHelper::GetThisMonday();
     Hunt hunt;
@@ -74,7 +72,7 @@ DateTime TreasureHuntHelper::GetTreasureHuntStartDate() {
 }
 
 DateTime TreasureHuntHelper::GetTreasureHuntEndDate() {
-    return DateTime::Of(Week().monday + kDaysInWeek);
+    return DateTime::Of(Week().monday + Date::kDaysInWeek);
 }
 
 bool TreasureHuntHelper::IsShowTreasureHunt() {

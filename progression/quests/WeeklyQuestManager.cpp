@@ -1,12 +1,12 @@
 #include "progression/quests/WeeklyQuestManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "data/AppState.h"
 #include "data/player/UserData.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
+#include "engine/util/SaturatedSum.h"
 #include "progression/goals/LevelProgress.h"
 #include "progression/quests/WeeklyQuestRules.h"
 #include "progression/stored/StoredDates.h"
@@ -70,7 +70,7 @@ bool WeeklyQuestManager::IsAvailableQuest(int index) {
 void WeeklyQuestManager::Collect(int index, int count, bool isSave) {
     WeeklyQuestData* quest = Find(index);
     if (!quest) return;
-    quest->collect += std::min(count, std::numeric_limits<int>::max() - quest->collect);
+    quest->collect = SaturatedSum(quest->collect, count);
     if (isSave) Save();
 }
 

@@ -1,25 +1,20 @@
 #include "progression/stored/NumberText.h"
 
-#include <charconv>
+#include "engine/util/Text.h"
 
 namespace NumberText {
 
 std::optional<std::vector<Record>> Parse(std::string_view text) {
-    std::vector<Record> records(1);
-    const char* const end = text.data() + text.size();
-    for (const char* field = text.data();;) {
-        int number = 0;
-        const auto [separator, error] = std::from_chars(field, end, number);
-        if (error != std::errc{}) return std::nullopt;
-        records.back().push_back(number);
-
-        if (separator == end) return records;
-        if (*separator == '/')
-            records.emplace_back();
-        else if (*separator != ',')
-            return std::nullopt;
-        field = separator + 1;
+    std::vector<Record> records;
+    for (const std::string_view part : Text::Split(text, '/')) {
+        Record& record = records.emplace_back();
+        for (const std::string_view field : Text::Split(part, ',')) {
+            const std::optional<int> number = Text::ToNumber<int>(field);
+            if (!number) return std::nullopt;
+            record.push_back(*number);
+        }
     }
+    return records;
 }
 
 std::string Format(const std::vector<Record>& records) {

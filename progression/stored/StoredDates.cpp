@@ -12,7 +12,6 @@ namespace StoredDates {
 namespace {
 
 constexpr std::size_t kYearDigits = 4;
-constexpr int kDaysInWeek = 7;
 
 std::vector<std::string_view> DigitRuns(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789";
@@ -66,7 +65,7 @@ std::optional<Date> ParseOld(std::string_view text, bool isMonthFirst) {
 int WeekNumber(Date day) {
     const Date monday = day.StartOfWeek();
     const int dayOfYear = monday - Date::Of(monday.Year(), 1, 1) + 1;
-    return dayOfYear / kDaysInWeek;
+    return dayOfYear / Date::kDaysInWeek;
 }
 
 }  // namespace StoredDates

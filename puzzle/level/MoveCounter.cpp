@@ -1,9 +1,9 @@
 #include "puzzle/level/MoveCounter.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
+#include "engine/util/SaturatedSum.h"
 #include "puzzle/PuzzleCtrl.h"
 #include "puzzle/shooter/ShooterBalls.h"
 
@@ -12,7 +12,7 @@ namespace {
 constexpr float kSignDelay = 0.3f;
 
 int Sum(int count, int change) {
-    return static_cast<int>(std::clamp<long long>(1LL * count + change, 0, std::numeric_limits<int>::max()));
+    return std::max(SaturatedSum(count, change), 0);
 }
 
 }  // namespace

@@ -73,10 +73,14 @@ void PuzzleStage::BuildBoard(Object& root) {
     touchAreaBottomLine->SetActive(false);
 }
 
+void PuzzleStage::BuildStand(Object& shooter) {
+    SpriteRenderer::Create(shooter, "shooter_stand", kStand);
+    SpriteRenderer::Create(shooter, "shooter_ring", kRing);
+}
+
 void PuzzleStage::BuildShooter(Object& root) {
     bottom = root.AddChild("Shooter");
-    SpriteRenderer::Create(*bottom, "shooter_stand", kStand);
-    SpriteRenderer::Create(*bottom, "shooter_ring", kRing);
+    BuildStand(*bottom);
     SpriteRenderer::Create(*bottom, "shooter_next", kNextPad);
     shooterBoard = bottom->AddChild("Balls", kShooterBoard);
     currentPosition = bottom->AddChild("CurrentPosition");

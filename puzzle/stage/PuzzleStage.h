@@ -17,6 +17,8 @@ struct PuzzleStage {
     static constexpr const char* kTouchTag = "_PlayTouchArea";
 
     void Build(Object& root);
+    // What the shooter's ball rests on; `shooter` is where that ball is.
+    static void BuildStand(Object& shooter);
     // The world heights of the top line's centre and of the shooter's ball. Puts `bottom` at the latter.
     void SetAnchors(float topY, float bottomY);
 

@@ -1,7 +1,5 @@
 #include "screens/map/UpdateNotice.h"
 
-#include <fmt/core.h>
-
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
 #include "data/remote/RemoteConfigCustom.h"
@@ -39,7 +37,6 @@ std::optional<std::string> UpdateNotice::TakeDueVersion() {
     const Date today = Date::Today();
     const auto shownDay = StoredDates::ParseOld(Preferences::GetString(kShownDayKey), false);
     if (shownDay && *shownDay >= today) return std::nullopt;
-    Preferences::SetString(kShownDayKey,
-                           fmt::format("{:04}/{:02}/{:02}", today.Year(), today.Month(), today.Day()));
+    Preferences::SetString(kShownDayKey, today.ToString("/"));
     return version;
 }

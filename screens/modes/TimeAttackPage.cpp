@@ -20,8 +20,7 @@ constexpr float kAdmireTime = 1.5f;
 constexpr RewardFlight kCoinFlight{.sound = "common_getcoin"};
 
 std::string ResetText(std::int64_t seconds) {
-    return fmt::format("(Resets in {:02}h {:02}m)", seconds / DateTime::kHour,
-                       seconds % DateTime::kHour / DateTime::kMinute);
+    return fmt::format("(Resets in {})", HoursAndMinutesText(seconds));
 }
 
 }  // namespace

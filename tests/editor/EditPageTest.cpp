@@ -42,7 +42,7 @@ protected:
     std::vector<std::string> Act(const std::vector<std::string>& words, const std::string& package = "one") {
         try {
             Actions::Run(page, package, words);
-        } catch (const EditorError& error) {
+        } catch (const std::runtime_error& error) {
             return {error.what()};
         }
         return world.TakeErrors();
@@ -217,13 +217,19 @@ TEST_F(EditPageTest, TheChecksListTheLevelsAtFault) {
     levels[1].boardCondition.starScore = {2000, 4000, 6000};
     levels[3].boardCondition.starScore = {1, 2};
     levels[2].bubbles[0].t = BubbleType::Ice;
+    design.WritePackage("episode1", levels);
     design.WritePackage("episode2", levels);
 
     Act({"StarCheck"}, "episode2");
     EXPECT_EQ(world.log->Take(LogLevel::Info).back(), "NotValid Level : 1, 4, ");
     page.StartRoutine(page.CoCheckValidLevelForTreasureHunt());
     world.Wait(35);
-    EXPECT_THAT(world.log->Take(LogLevel::Info), ElementsAre("notValidLevels : 23,"));
+    EXPECT_THAT(world.log->Take(LogLevel::Info), ElementsAre("notValidLevels : 3,23,"));
+}
+
+TEST(EditPage, AVersionScoresByItsFirstThreeParts) {
+    EXPECT_EQ(EditPage::GetVersionScore("1.4.8.beta"), 10408);
+    for (const char* text : {"", "1.4", "prev1.1.9"}) EXPECT_EQ(EditPage::GetVersionScore(text), -1) << text;
 }
 
 }  // namespace

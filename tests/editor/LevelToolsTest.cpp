@@ -106,7 +106,7 @@ TEST(LevelReport, ListsEveryLevelOrNone) {
     DesignFolder design;
     design.Write("Levels/Packages/packages.txt", R"({"array":[{},{}]})");
     design.WritePackage("Bepisode1", {{.bubbles = {{0, 0}, {0, 4}}}, {}});
-    EXPECT_THROW(MakeLevelInfo(design.Run()), EditorError);
+    EXPECT_THROW(MakeLevelInfo(design.Run()), FileError);
     EXPECT_EQ(design.Read("LevelInfo/LevelInfo.csv"), "");
 
     design.WritePackage("episode2", {LevelWithMoves(9)});

@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/util/Text.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/Monkey.h"
 #include "tools/driver/Player.h"
@@ -25,13 +25,10 @@ struct Call {
     T Number(std::size_t index = 0) const {
         constexpr double kLargest = 1e9;
         const std::string& word = words[index];
-        const char* const end = word.data() + word.size();
-        T value{};
-        const auto result = std::from_chars(word.data() + word.starts_with('+'), end, value);
-        if (result.ec != std::errc() || result.ptr != end ||
-            !(std::abs(static_cast<double>(value)) <= kLargest))
+        const auto value = Text::ToNumber<T>(std::string_view(word).substr(word.starts_with('+')));
+        if (!value || !(std::abs(static_cast<double>(*value)) <= kLargest))
             throw DriverError(fmt::format("\"{}\" is not a usable number", word));
-        return value;
+        return *value;
     }
     template <class T = double>
     T Amount() const {
@@ -84,12 +81,6 @@ constexpr Command kCommands[] = {
     {"state", "", PrintState},
 };
 
-std::string Trimmed(const std::string& text) {
-    constexpr const char* kBlanks = " \t\r";
-    const auto first = text.find_first_not_of(kBlanks);
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
 }  // namespace
 
 void RunCommand(Driver& driver, const std::string& line, std::ostream& output) {
@@ -99,7 +90,7 @@ void RunCommand(Driver& driver, const std::string& line, std::ostream& output) {
     const Command* command = std::ranges::find(kCommands, name, &Command::name);
     if (command == std::end(kCommands)) throw DriverError("there is no such command");
 
-    Call call{driver, output, Trimmed(Trimmed(line).substr(name.size()))};
+    Call call{driver, output, std::string(Text::Trim(Text::Trim(line).substr(name.size())))};
     for (std::string word; stream >> word;) call.words.push_back(word);
     if (!command->Accepts(call.words.size())) throw DriverError("expected " + command->Usage());
     command->run(call);

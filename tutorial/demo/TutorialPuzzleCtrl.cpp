@@ -5,6 +5,7 @@
 #include "data/levels/LevelManager.h"
 #include "engine/core/Log.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "puzzle/stage/PuzzleStage.h"
 #include "tutorial/TutorialTouchArea.h"
 #include "tutorial/demo/DemoLayout.h"
 #include "tutorial/demo/DemoScript.h"
@@ -33,8 +34,6 @@ constexpr int kDotCount = 30;
 constexpr float kHandRest = 0.5f;
 
 constexpr Vec3 kShooter{0, -5.6f, 0};
-constexpr Vec3 kRing{0, 0, 5};
-constexpr Vec3 kStand{0, -0.76f, 6};
 constexpr Vec3 kFloor{0, -6.2f, 1};
 // The scripts place the hand from here, so moving it changes every shot's angle.
 constexpr Vec3 kHandOrigin{0, -3.3f, -10};
@@ -69,8 +68,7 @@ void TutorialPuzzleCtrl::OnCreate() {
     guide.emplace(play->board, Owner(), kDotCount);
 
     shooterPosition = Owner().AddChild("ShooterPosition", kShooter);
-    SpriteRenderer::Create(*shooterPosition, "shooter_stand", kStand);
-    SpriteRenderer::Create(*shooterPosition, "shooter_ring", kRing);
+    PuzzleStage::BuildStand(*shooterPosition);
     hand = CreateHand(Owner().AddChild("HandOrigin", kHandOrigin));
     hand->SetActive(false);
 }

@@ -4,10 +4,8 @@
 
 void RewardedVideoPopup::OnClickWatchAd() {
     if (!AcceptPress()) return;
-    if (RewardedVideo::IsReady())
+    if (RewardedVideo::IsReadyOrAlert())
         WatchVideo([this] { Hide(REWARDEDVIDEOPOPUP_RESULT::ADDTHREEMOVE); });
-    else
-        Open("AlertPopup");
 }
 
 void RewardedVideoPopup::OnClickClose() {

@@ -5,17 +5,17 @@
 #include <string_view>
 #include <vector>
 
-// Taking apart what designers type and what tables hold.
+// Taking texts apart. The answers point into the text that was given.
 namespace Text {
 
-// The parts point into `text`. There is always at least one.
+// There is always at least one part.
 std::vector<std::string_view> Split(std::string_view text, char separator);
+// Without blanks, tabs and carriage returns at either end.
+std::string_view Trim(std::string_view text);
 
-// Nothing unless the whole text, blanks aside, is one number.
+// Nothing unless the whole text is one number that fits.
 template <class Number>
 std::optional<Number> ToNumber(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
     Number number{};
     const char* last = text.data() + text.size();
     const auto [end, error] = std::from_chars(text.data(), last, number);

@@ -1,4 +1,4 @@
-#include "editor/Text.h"
+#include "engine/util/Text.h"
 
 #include <algorithm>
 
@@ -9,4 +9,10 @@ std::vector<std::string_view> Text::Split(std::string_view text, char separator)
         parts.push_back(text.substr(0, end));
     parts.push_back(text);
     return parts;
+}
+
+std::string_view Text::Trim(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r";
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
 }

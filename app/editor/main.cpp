@@ -17,7 +17,11 @@ int main(int argc, char** argv) {
             ->type_name("NAME");
         app.add_option("--action", action, "Runs one action without a window")->type_name("NAME ARG");
         app.footer("Actions (a NUMBER counts from 1, an INDEX from 0):\n" + Actions::Usage());
-        CLI11_PARSE(app, argc, argv);
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return app.exit(error) == 0 ? 0 : 1;
+        }
 
         if (!action.empty()) return EditorProgram::RunAction(options, action) ? 0 : 1;
         EditorProgram::RunWindow(options);

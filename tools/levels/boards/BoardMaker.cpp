@@ -80,10 +80,11 @@ BoardMaker::BoardMaker(const MotifBook& book, int levelNumber, int heft, Random&
     for (const Panel& panel : panels)
         panel.use == MotifUse::Picture ? PaintPicture(panel) : PaintShape(panel);
     // Where chains hold the motifs up, they are left to float.
-    if (std::ranges::count(features, Feature::Layout::Chain, &Feature::layout) == 0)
+    if (std::ranges::count(features, Feature::Layout::Chain, &Feature::layout) == 0) {
         HangOnRopes(sketch, palette, random);
-    for (const Panel& panel : panels) {
-        if (panel.use == MotifUse::Picture) Frame(panel);
+        for (const Panel& panel : panels) {
+            if (panel.use == MotifUse::Picture) Frame(panel);
+        }
     }
     AddFeatures();
     HangOnRopes(sketch, palette, random);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kSafeDeviations = 2.6;
+constexpr double kSafeDeviations = 4;
 
 }  // namespace
 

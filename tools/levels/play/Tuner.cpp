@@ -17,9 +17,9 @@ using Progress::kMostMoves;
 // floor.
 constexpr int kProbePlays = 8;
 constexpr int kPlays = 100;
-constexpr int kHardPlays = 240;
+constexpr int kHardPlays = 600;
 constexpr int kOpeningPlays = 400;
-constexpr double kHardBelow = 0.45;
+constexpr double kHardBelow = 0.4;
 
 constexpr int kMostBoards = 60;
 constexpr int kMostHeft = 5;

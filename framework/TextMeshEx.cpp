@@ -1,11 +1,10 @@
 #include "framework/TextMeshEx.h"
 
-#include <charconv>
-
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Routine.h"
 #include "engine/ui/Label.h"
+#include "engine/util/Text.h"
 
 namespace Brindle {
 namespace {
@@ -49,10 +48,9 @@ void TextMeshEx::IncreaseNumberWithAnimation(Label& label, int goal, float durat
 int TextMeshEx::TrimToNumber(const Label& label) {
     std::string digits = label.PlainText();
     std::erase_if(digits, [](char character) { return kNumbers.find(character) == std::string_view::npos; });
-    int number = 0;
-    if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec != std::errc())
-        Log::Error("Error : TrimToNumber");
-    return number;
+    const std::optional<int> number = Text::ToNumber<int>(digits);
+    if (!number) Log::Error("Error : TrimToNumber");
+    return number.value_or(0);
 }
 
 std::string TextMeshEx::FormatNumber(long long number) {

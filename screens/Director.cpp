@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Pointer.h"
 #include "engine/motion/Routine.h"
+#include "engine/motion/TweenPlayer.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "framework/native/NativeInterface.h"
@@ -29,6 +30,8 @@ using Brindle::BRPageManager;
 namespace {
 
 constexpr int kFrameRate = 60;
+constexpr int kTweenCapacity = 2000;
+constexpr int kSequenceCapacity = 500;
 constexpr float kDragThresholdInches = 0.5f / 2.54f;
 constexpr float kPageFadeTime = 1;
 constexpr float kFirstRunSecondsWithoutInterstitials = 60;
@@ -78,6 +81,7 @@ void Director::Start() {
     app.rewardedInterstitialCount = 0;
     app.sLoadingAd = loadingAd;
     World::Current().targetFrameRate = kFrameRate;
+    World::Current().GetTweens().Reserve(kTweenCapacity + kSequenceCapacity);
     Pointer::SetDragThreshold(std::trunc(World::GetScreen().dpi * kDragThresholdInches));
     SetNotchHeight();
     HookNotifications();

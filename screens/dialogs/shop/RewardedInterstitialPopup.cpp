@@ -4,10 +4,10 @@
 
 #include "data/AppState.h"
 #include "data/ads/AdManagerInterface.h"
-#include "data/levels/LevelData.h"
 #include "data/player/InventoryData.h"
 #include "engine/World.h"
 #include "engine/services/Device.h"
+#include "progression/goals/LevelProgress.h"
 #include "widgets/ItemCounter.h"
 #include "widgets/Reward.h"
 
@@ -22,9 +22,8 @@ constexpr float kLinger = 0.7f;
 }  // namespace
 
 bool RewardedInterstitialPopup::Offer(int belowCoins) {
-    const LevelData* gate = AppState::GetLevel(kOfferAfterLevel);
     return World::GetDevice().GetReachability() != Reachability::None && !InventoryData::IsAdsFree() &&
-           gate && gate->IsCleared() && AppState::Get().rewardedInterstitialCount <= 0 &&
+           LevelProgress::IsCleared(kOfferAfterLevel) && AppState::Get().rewardedInterstitialCount <= 0 &&
            InventoryData::GetItemCount(ItemId::kCoin) < belowCoins && Open("RewardedInterstitialPopup");
 }
 

@@ -230,7 +230,7 @@ Routine EditPage::CoCheckValidLevelForTreasureHunt() {
     for (int episode = 0; episode < kEpisodeCount; ++episode) {
         co_await Seconds(kHuntCheckPause);
         for (const LevelData& level :
-             PackageFile(project, fmt::format("episode{}", episode + 1)).GetLevels()) {
+             PackageFile(project, PackageFile::EpisodeName(episode + 1)).GetLevels()) {
             if (!IsValidForTreasureHunt(level))
                 list += fmt::format("{},", episode * PackageData::kLevelCount + level.num + 1);
         }

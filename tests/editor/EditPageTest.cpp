@@ -217,7 +217,7 @@ TEST_F(EditPageTest, TheChecksListTheLevelsAtFault) {
     levels[1].boardCondition.starScore = {2000, 4000, 6000};
     levels[3].boardCondition.starScore = {1, 2};
     levels[2].bubbles[0].t = BubbleType::Ice;
-    design.WritePackage("episode1", levels);
+    design.WritePackage("Bepisode1", levels);
     design.WritePackage("episode2", levels);
 
     Act({"StarCheck"}, "episode2");

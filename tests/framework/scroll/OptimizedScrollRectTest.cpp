@@ -92,6 +92,12 @@ TEST(OptimizedScrollRect, TheWheelReachesBothEndsAndComesToRestOnThem) {
         list.world.Wait(2);
         EXPECT_EQ(list.TopOf(0), 0);
         EXPECT_EQ(list.TopOf(4), 400);
+
+        // Across the list there is nowhere to go.
+        list.view.SetNormalizedPosition({1, 1});
+        EXPECT_EQ(list.TopOf(25), 0);
+        EXPECT_EQ(list.view.content->AnchoredPosition().x, 0);
+        EXPECT_EQ(list.view.NormalizedPosition(), Vec2(0, 1));
     }
 }
 

@@ -34,8 +34,7 @@ void OptimizedScrollRect::RefreshCells() {
 }
 
 void OptimizedScrollRect::ClearCells() {
-    if (!CanChangeCells()) return;
-    if (OnRelease) ReleaseAll();
+    if (!CanChangeCells() || !ReleaseAll()) return;
     itemTypeStart = itemTypeEnd = totalCount = 0;
 }
 

@@ -196,6 +196,9 @@ TEST(OptimizedScrollRect, BrokenDelegatesAreErrorsThatStopTheFill) {
     list.view.RefillCells();
     EXPECT_THAT(list.world.TakeErrors(), ElementsAre(HasSubstr("without OnInstantiate")));
     EXPECT_EQ(list.Window(), std::pair(0, 8));
+    list.view.ClearCells();
+    EXPECT_THAT(list.world.TakeErrors(), ElementsAre(HasSubstr("OnRelease left the cell '7'")));
+    EXPECT_EQ(list.Window(), std::pair(0, 8));
 }
 
 TEST(OptimizedScrollRect, MakesNoCellsWhileTheSceneIsEdited) {

@@ -26,6 +26,10 @@ void BRHorizontalScrollRectSnap::Refresh() {
     view->scrollSensitivity = 0;
     FindPages(view->content->Owner());
     LayOutPages(*view);
+    // The page that was current stays in view, or the last one when the pages now end before it, so that
+    // what shows is always what was announced.
+    if (IndexOf(targetItem) < 0) targetItem = nullptr;
+    if (!targetItem && !items.empty()) Move(std::min(lastIndex, static_cast<int>(items.size()) - 1), true);
     RefreshIndicator();
 }
 
@@ -151,7 +155,7 @@ void BRHorizontalScrollRectSnap::LayOutPages(ScrollView& view) {
     view.content->SetAnchors(Anchor::kBottomLeft, Anchor::kTopLeft)
         .SetPivot(Anchor::kLeft)
         .SetSizeDelta({0, 0})
-        .SetAnchoredPosition({0, 0});
+        .SetAnchoredPosition({view.content->AnchoredPosition().x, 0});
     GetOrAdd<SizeFitter>(content).fit = SizeFitter::Fit::Width;
     auto& row = GetOrAdd<HorizontalLayoutGroup>(content);
     row.childAlignment = Anchor::kLeft;

@@ -34,8 +34,7 @@ void OptimizedScrollRect::RefreshCells() {
 }
 
 void OptimizedScrollRect::ClearCells() {
-    if (!CanChangeCells()) return;
-    if (OnRelease) ReleaseAll();
+    if (!CanChangeCells() || !ReleaseAll()) return;
     itemTypeStart = itemTypeEnd = totalCount = 0;
 }
 
@@ -51,12 +50,14 @@ Rect OptimizedScrollRect::Limits() const {
     return limits;
 }
 
+// The cells run down the list alone: across it, the content is as wide as it stands, and a position across
+// it must not throw the cells out of the view.
 std::optional<Rect> OptimizedScrollRect::WholeBounds() const {
     if (totalCount <= 0 || itemTypeStart >= itemTypeEnd) return std::nullopt;
-    const Vec2 element = contentBounds.Size() / static_cast<float>(itemTypeEnd - itemTypeStart);
-    const Vec2 before = element * static_cast<float>(itemTypeStart);
-    const Vec2 after = element * static_cast<float>(totalCount - itemTypeEnd);
-    return Rect{contentBounds.min - Vec2(before.x, after.y), contentBounds.max + Vec2(after.x, before.y)};
+    const float element = contentBounds.Size().y / static_cast<float>(itemTypeEnd - itemTypeStart);
+    const float before = element * static_cast<float>(itemTypeStart);
+    const float after = element * static_cast<float>(totalCount - itemTypeEnd);
+    return Rect{contentBounds.min - Vec2(0, after), contentBounds.max + Vec2(0, before)};
 }
 
 bool OptimizedScrollRect::CanChangeCells() const {

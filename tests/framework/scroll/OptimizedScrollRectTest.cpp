@@ -92,6 +92,12 @@ TEST(OptimizedScrollRect, TheWheelReachesBothEndsAndComesToRestOnThem) {
         list.world.Wait(2);
         EXPECT_EQ(list.TopOf(0), 0);
         EXPECT_EQ(list.TopOf(4), 400);
+
+        // Across the list there is nowhere to go.
+        list.view.SetNormalizedPosition({1, 1});
+        EXPECT_EQ(list.TopOf(25), 0);
+        EXPECT_EQ(list.view.content->AnchoredPosition().x, 0);
+        EXPECT_EQ(list.view.NormalizedPosition(), Vec2(0, 1));
     }
 }
 
@@ -189,6 +195,9 @@ TEST(OptimizedScrollRect, BrokenDelegatesAreErrorsThatStopTheFill) {
     list.view.OnInstantiate = nullptr;
     list.view.RefillCells();
     EXPECT_THAT(list.world.TakeErrors(), ElementsAre(HasSubstr("without OnInstantiate")));
+    EXPECT_EQ(list.Window(), std::pair(0, 8));
+    list.view.ClearCells();
+    EXPECT_THAT(list.world.TakeErrors(), ElementsAre(HasSubstr("OnRelease left the cell '7'")));
     EXPECT_EQ(list.Window(), std::pair(0, 8));
 }
 

@@ -99,6 +99,20 @@ TEST(Pager, ContentPulledPastTheFirstPageStillGetsToAnotherInGoodTime) {
     EXPECT_EQ(pager.X(), -400);
 }
 
+TEST(Pager, ARebuildKeepsTheCurrentPageOrTheLastThatRemains) {
+    Pager pager;
+    pager.grid.Rebuild(4, 1, 1);
+    pager.snap.Move(2, true);
+    pager.listener.changes.clear();
+    pager.grid.Rebuild(4, 2, 1);
+    pager.world.Frames();
+    EXPECT_EQ(pager.X(), -800);
+    pager.grid.Rebuild(2, 2, 1);
+    pager.world.Frames();
+    EXPECT_EQ(pager.X(), -400);
+    EXPECT_THAT(pager.listener.changes, ElementsAre(1));
+}
+
 TEST(Pager, ItsIndicatorIsACentredRowThatMarksTheCurrentPage) {
     Pager pager;
     const Sprite on{.size = {20, 20}};

@@ -104,9 +104,11 @@ PackageData* AppState::GetPackageOf(int levelNumber) {
 LevelData* AppState::LoadLevel(int levelNumber) {
     LevelData* level = GetLevel(levelNumber);
     if (!level) return nullptr;
-    if (!level->HasBoard()) GetPackageOf(levelNumber)->LoadLevels(Get().dataSet);
+    PackageData& package = *GetPackageOf(levelNumber);
+    if (!level->HasBoard()) package.LoadLevels(Get().dataSet);
     if (level->HasBoard()) return level;
-    Log::Error("Level {} cannot be played: it has no board", levelNumber);
+    Log::Error("Level {} cannot be played: {} gives it no board", levelNumber,
+               package.LevelFilePath(Get().dataSet));
     return nullptr;
 }
 

@@ -12,6 +12,8 @@ public:
     // `name` is the path below that folder, without the ending.
     explicit LevelFile(std::string_view name);
 
+    const std::string& Path() const { return path; }
+
     // Nothing, and a fault, when the file is missing or malformed.
     template <class Record>
     std::optional<std::vector<Record>> Read() {

@@ -7,6 +7,14 @@
 #include "data/levels/LevelFile.h"
 #include "data/levels/LevelValidation.h"
 
+namespace {
+
+std::string FileName(const PackageData& package, std::string_view dataSet) {
+    return fmt::format("Packages/{}{}", package.index <= 0 ? dataSet : "", package.levels);
+}
+
+}  // namespace
+
 void PackageData::InitLevelDatas() {
     if (!Levels.empty()) return;
     for (int i = 0; i < kLevelCount; ++i) Levels.push_back({.levelNumber = index * kLevelCount + i + 1});
@@ -16,7 +24,7 @@ bool PackageData::LoadLevels(std::string_view dataSet) {
     InitLevelDatas();
     for (int i = 0; i < std::ssize(Levels); ++i) Levels[i].num = i;
 
-    LevelFile file(fmt::format("Packages/{}{}", index <= 0 ? dataSet : "", levels));
+    LevelFile file(FileName(*this, dataSet));
     std::optional<std::vector<LevelData>> records = file.Read<LevelData>();
     if (!records) return false;
     if (records->size() > Levels.size()) {
@@ -34,6 +42,10 @@ bool PackageData::LoadLevels(std::string_view dataSet) {
         Levels[i].boardCondition = std::move(record.boardCondition);
     }
     return file.Fault().empty();
+}
+
+std::string PackageData::LevelFilePath(std::string_view dataSet) const {
+    return LevelFile(FileName(*this, dataSet)).Path();
 }
 
 int PackageData::TotalStarCount() const {

@@ -22,6 +22,8 @@ struct PackageData {
     // Reads the boards; only the first package has a file for each data set. Answers false, and logs why,
     // when the file or a level in it is refused. A refused level has no board; the others can be played.
     bool LoadLevels(std::string_view dataSet);
+    // The path of the level file that LoadLevels reads.
+    std::string LevelFilePath(std::string_view dataSet) const;
 
     int TotalStarCount() const;
     int MaxStarCount() const;

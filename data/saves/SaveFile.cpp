@@ -11,9 +11,11 @@ namespace {
 
 constexpr const char* kReporter = "DataManager";
 
-bool IsMissingOrEmpty(const std::string& path) {
+// What an interrupted write of earlier releases left. A missing file is another matter: a start that ended
+// between setting a damaged file aside and putting its copy in its place leaves only the copy.
+bool IsEmpty(const std::string& path) {
     try {
-        return World::GetFiles().Size(path).value_or(0) == 0;
+        return World::GetFiles().Size(path) == 0;
     } catch (const FileError&) {
         return false;  // Reading it will fail too, and deal with it.
     }
@@ -38,12 +40,12 @@ void SaveFile<Root>::Load() {
     if (isChanged) return;
     BackgroundWriter::Get().Drain();
     record = {};
-    if (IsMissingOrEmpty(file.value().Path())) return;
+    if (IsEmpty(file.value().Path())) return;
     const GuardedFile::Outcome outcome =
         file->Read([this](std::string_view bytes) { record = DecodeSave<Root>(bytes); });
+    if (outcome.loaded) PromoteCopy(*file);
     if (outcome.faults.empty()) return;
     AppState::ReportBug(kReporter, "Load - " + outcome.faults.front());
-    if (outcome.loaded) PromoteCopy(*file);
     isChanged = true;
 }
 

@@ -80,7 +80,7 @@ TEST(Catalogue, NumbersLevelsByPositionAndReadsBoardsOnDemand) {
               std::tuple(42, 1, 17));
     EXPECT_FALSE(AppState::GetLevel(40)->HasBoard());
     EXPECT_EQ(AppState::LoadLevel(43), nullptr);
-    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Level 43")));
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(AllOf(HasSubstr("Level 43"), HasSubstr("Packages/p2.txt"))));
     EXPECT_EQ(AppState::LoadLevel(61), nullptr);
 }
 
@@ -117,6 +117,9 @@ TEST(Catalogue, RefusesABadFileByName) {
     };
     world.files->Remove(path);
     expectRefusal("missing");
+    EXPECT_EQ(AppState::LoadLevel(21), nullptr);
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(HasSubstr("missing"), AllOf(HasSubstr("Level 21"), HasSubstr(path))));
     for (const auto& [text, reason] : {std::pair("{\"array\":[", "parse error"), {"{}", "no member"}}) {
         world.files->Replace(path, text);
         expectRefusal(reason);

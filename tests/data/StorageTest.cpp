@@ -199,20 +199,26 @@ TEST(Storage, ADamagedFileIsSetAsideAndItsLastGoodCopyUsed) {
         bool hasCopy;
         int coins;
         bool isReported;
-    } cases[] = {{"rubbish", true, 10, true}, {"rubbish", false, 0, true}, {"", true, 0, false}};
+    } cases[] = {{"rubbish", true, 10, true},
+                 {"rubbish", false, 0, true},
+                 {"", true, 0, false},
+                 {nullptr, true, 10, false}};
     for (const auto& [file, hasCopy, coins, isReported] : cases) {
         PlayerWorld world;
         world.StartUp();
         InventoryData::Gain("Coin", 10, "gift");
         world.Restart();
-        world.files->Replace(kInventoryFile, file);
+        if (file) world.files->Replace(kInventoryFile, file);
+        if (!file)
+            world.files->Remove(kInventoryFile);  // As a start that ended before the copy took its place.
         if (!hasCopy) world.files->Remove(kInventoryFile + std::string(".bak"));
 
         world.StartUp();
         EXPECT_EQ(InventoryData::GetItemCount("Coin"), coins);
         EXPECT_EQ(world.TakeErrors().size(), isReported);
         EXPECT_EQ(world.TakeEvents("BUG").size(), isReported);
-        EXPECT_EQ(world.files->Read(kInventoryFile + std::string(".unreadable")).value_or(""), file);
+        EXPECT_EQ(world.files->Read(kInventoryFile + std::string(".unreadable")).value_or(""),
+                  file ? file : "");
         EXPECT_EQ(world.files->Exists(kInventoryFile), hasCopy);
         world.Relaunch();
         EXPECT_EQ(InventoryData::GetItemCount("Coin"), coins);

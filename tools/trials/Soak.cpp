@@ -146,8 +146,12 @@ void Soak::MoveCalendar() {
 
 // A window keeps its shape as it is resized.
 void Soak::Resize() {
+    // The window changes its size, and what a notch takes from it changes in step.
     Screen screen = World::GetScreen();
-    screen.size *= screen.size.y > Screen().size.y ? 0.5f : 2.0f;
+    const float factor = screen.size.y > Screen().size.y ? 0.5f : 2.0f;
+    screen.size *= factor;
+    screen.topInset *= factor;
+    screen.bottomInset *= factor;
     driver.GetWorld().SetScreen(screen);
 }
 

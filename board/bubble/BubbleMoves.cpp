@@ -52,7 +52,8 @@ void Bubble::Bounce(Vec2 offset, float strength, float distance) {
     const Vec3 home = Owner().LocalPosition();
     motion = Sequence(Owner())
                  .AppendInterval(distance / kBounceWaveSpeed)
-                 .Append(Tween::LocalMove(Owner(), home + Vec3(offset * strength, 0), kBounceOutTime))
+                 .Append(Tween::LocalMove(Owner(), home + Vec3(offset * strength, 0), kBounceOutTime)
+                             .SetEase(Ease::OutQuad))
                  .Append(Tween::LocalMove(Owner(), home, kBounceBackTime));
 }
 

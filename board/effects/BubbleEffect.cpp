@@ -34,7 +34,7 @@ struct EffectRow {
 constexpr EffectRow kEffects[] = {
     //                          nearer  lifetime
     {EFFECT(BurningBig),            20,  2,      Destroyed},
-    {EFFECT(BurningSmall),          10,  2,      Destroyed},
+    {EFFECT(BurningSmall),          20,  2,      Destroyed},
     {EFFECT(ChainCracker),           5,  1.2f,   GivenBack},
     {EFFECT(CloudCracker),           5,  1,      Destroyed},
     {EFFECT(DropAnimation),          0,  1,      GivenBack},

@@ -27,9 +27,9 @@ void AnimateRemain::StopAnimation() {
 
 void AnimateRemain::ScaleUpAndDown() {
     seq = Sequence(Owner())
-              .Append(Tween::Scale(Owner(), upScale, duration))
+              .Append(Tween::Scale(Owner(), upScale, duration).SetEase(Ease::OutQuad))
               .Join(Tween::Tint(*text, kRed, duration))
-              .Append(Tween::Scale(Owner(), orgScale, duration))
+              .Append(Tween::Scale(Owner(), orgScale, duration).SetEase(Ease::OutQuad))
               .Join(Tween::Tint(*text, Color::White(), duration))
               .SetLoops(Tween::kForever);
 }

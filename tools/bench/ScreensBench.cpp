@@ -88,6 +88,7 @@ void FirstPage(benchmark::State& state) {
         const Driver driver(options);
         state.SetIterationTime(shownAfter);
         state.counters["game_seconds"] = gameSecondsAfter;
+        state.counters["bar_seconds"] = barFullAt;
     }
 }
 

@@ -84,12 +84,17 @@ ItemCounter& Dialog::AddCoinCounter() {
     return ItemCounter::Create(corner, ItemId::kCoin, {});
 }
 
-void Dialog::AddWallet() {
+ItemCounter& Dialog::AddBackedCoinCounter() {
     // Enough to cover the play screen's box of moves.
     constexpr float kBackingDepth = 136;
     ItemCounterRow::AddBacking(*header, kBackingDepth);
-    Object& counter = AddCoinCounter().FollowInventory().Owner();
-    counter.GetRect()->SetAnchoredPosition({8, -20});
+    ItemCounter& counter = AddCoinCounter();
+    counter.Owner().GetRect()->SetAnchoredPosition({8, -20});
+    return counter;
+}
+
+void Dialog::AddWallet() {
+    Object& counter = AddBackedCoinCounter().FollowInventory().Owner();
     GameButton::Round(counter, HANDLER(OnClickStore), ButtonColor::Green, "icon_plus", {116, 0}, 54);
 }
 

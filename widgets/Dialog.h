@@ -52,6 +52,8 @@ protected:
     GameButton& AddCloseButton();
     // At the header's left end.
     ItemCounter& AddCoinCounter();
+    // The same, on a strip that hides the page's own bar, whose figures would show through it.
+    ItemCounter& AddBackedCoinCounter();
     // The same, following the balance, with a plus button for the shop.
     void AddWallet();
 

@@ -159,7 +159,7 @@ void ClearStage(PlayedGame& game, int stage) {
     EXPECT_EQ(game.Number("level"), TreasureHuntHelper::GetLevel(stage - 1).levelNumber);
     game.Run("dismiss\nautoplay");
     ASSERT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
-    if (stage % 3 == 0) game.Click("OnClickClaimForTreasureHunt");
+    // Taps through a chest's claim too, as the driver's commands do.
     game.CloseDialogs();
     game.Await("TreasureHuntLevelPage");
 }

@@ -19,8 +19,8 @@ constexpr float kFlattestAim = 10;
 constexpr float kHalfTurn = 180;
 
 // The buttons that lead on and cost nothing, by preference.
-constexpr std::string_view kWaysOn[] = {"OnClickAccept", "OnClickClaim", "OnClickReward", "OnClickRestart",
-                                        "OnClickClose"};
+constexpr std::string_view kWaysOn[] = {"OnClickAccept", "OnClickClaim",   "OnClickClaimForTreasureHunt",
+                                        "OnClickReward", "OnClickRestart", "OnClickClose"};
 
 bool IsLevelOver() {
     return std::ranges::any_of(std::array{"ClearPopup", "ContinuePopup", "FailPopup"},

@@ -2,6 +2,7 @@
 
 #include "data/AppState.h"
 #include "data/player/UserData.h"
+#include "engine/core/Log.h"
 #include "engine/draw/Camera.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/Tween.h"
@@ -31,6 +32,9 @@ constexpr int kFirstLevelWithBonus = 6;
 // From the shooter's ball, and in front of the bubbles.
 constexpr Vec3 kLowDragHint{0, 2.5f, -8};
 constexpr Vec3 kHighDragHint{0, 3.5f, -8};
+
+// By `ShooterState`.
+constexpr std::string_view kShooterStateNames[] = {"Stay", "Move", "Park", "None"};
 
 const BoosterRow* BoosterOf(const Tutorial& tutorial) {
     const BoosterRow* row = std::ranges::find(kBoosterRows, tutorial.arrowType, &BoosterRow::arrowType);
@@ -123,6 +127,10 @@ TutorialPopup::Targets StartChain::TargetsOf(const Tutorial& row) const {
 
 void StartChain::OnCloseTutorial(const Tutorial& row) {
     HideTutorial();
+    // A tutorial opens over an idle shooter or one that it has parked; it is put back as it was all the same.
+    if (tempShooterState != ShooterState::Stay && tempShooterState != ShooterState::None)
+        Log::Error("The tutorial was shown over a shooter in the state {}",
+                   kShooterStateNames[static_cast<int>(tempShooterState)]);
     RestoreShooter();
     if (const BoosterRow* booster = BoosterOf(row)) page.boosters->Introduce(*booster);
     if (row.arrowType == ArrowType::kSwitch) page.puzzle->BallChange();

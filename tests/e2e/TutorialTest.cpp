@@ -74,8 +74,16 @@ TEST(Tutorial, ABoosterIsGivenOnceAndArmedToBeTried) {
     }
 }
 
+// From level 40 on, on a level that has no tutorial of its own.
 TEST(Tutorial, UnlimitedMovesAreIntroducedOnce) {
-    PlayedGame game(Reaching(40));
+    PlayedGame::Options options = Reaching(40);
+    options.packages = 4;
+    PlayedGame game(options);
+    OpenTutorial(game, 61);
+    EXPECT_THAT(game.Labels(), Contains("Burst bubbles\nwith a Iron spikes."));
+    game.Click("OK");
+    EXPECT_EQ(game.Count("UnlimitedMoves"), 0);
+
     OpenTutorial(game, 40);
     EXPECT_THAT(game.Labels(), Contains("Use it to get unlimited moves\nand 3 stars."));
     game.Click(kLight);

@@ -19,6 +19,8 @@ constexpr std::string_view kLastLevelTable = "userLastLevel.csv";
 constexpr std::string_view kLastLevelHeader =
     "firstDate,lastDate,adid,installVersion,currentVersion,dataSet,country,firstLevel,lastLevel,logCount,"
     "playtime";
+constexpr std::string_view kRetentionA = "retentionA.csv";
+constexpr std::string_view kRetentionB = "retentionB.csv";
 constexpr int kLastRetentionDay = 28;
 
 struct UserLastLevel {
@@ -87,16 +89,6 @@ void AddCohorts(TableWriter& table, const Devices& devices, std::string_view dat
     }
 }
 
-void MakeRetention(const ToolRun& run, const Devices& devices, const Versions& filter) {
-    for (const std::string_view dataSet : {"A", "B"}) {
-        const std::string name = fmt::format("retention{}.csv", dataSet);
-        TableWriter table(run.project, name, RetentionHeader());
-        AddCohorts(table, devices, dataSet, filter);
-        TableWriter::Publish({&table});
-        Tables::SayComplete(run, name);
-    }
-}
-
 }  // namespace
 
 void MakeUserLastLevelAndRetention(const ToolRun& run, bool isMakeRetention, const Versions& installVersion) {
@@ -107,10 +99,21 @@ void MakeUserLastLevelAndRetention(const ToolRun& run, bool isMakeRetention, con
 
     TableWriter table(run.project, kLastLevelTable, kLastLevelHeader);
     for (const UserLastLevel& device : devices.Records()) table.Add(LineOf(device));
-    if (isMakeRetention) MakeRetention(run, devices, installVersion);
-    // Last, because the next run takes this table as the sign that all is done.
-    TableWriter::Publish({&table});
-    Tables::SayComplete(run, kLastLevelTable);
+    if (!isMakeRetention) {
+        TableWriter::Publish({&table});
+        return Tables::SayComplete(run, kLastLevelTable);
+    }
+
+    // The retention tables are added to, so a run that fails must add to neither, or the next would count its
+    // cohorts twice.
+    TableWriter retentionA(run.project, kRetentionA, RetentionHeader());
+    TableWriter retentionB(run.project, kRetentionB, RetentionHeader());
+    AddCohorts(retentionA, devices, "A", installVersion);
+    AddCohorts(retentionB, devices, "B", installVersion);
+    // The table of devices last, because the next run takes it as the sign that all is done.
+    TableWriter::Publish({&retentionA, &retentionB, &table});
+    for (const std::string_view name : {kRetentionA, kRetentionB, kLastLevelTable})
+        Tables::SayComplete(run, name);
 }
 
 }  // namespace PlayLogTools

@@ -65,10 +65,10 @@ void EditCtrl::Delete() {
 void EditCtrl::LevelLoad(const LevelData& level) {
     const std::vector<BubbleData> leftOver = records.Load(level.bubbles);
     ShowRecords();
-    if (!leftOver.empty())
-        throw EditorError(
-            fmt::format("the bubble at ({}, {}) is off the grid or shares its cell, and is left out",
-                        leftOver[0].x, leftOver[0].y));
+    if (leftOver.empty()) return;
+    const BubbleData& entry = leftOver.front();
+    throw EditorError(fmt::format("the bubble at ({}, {}) {}, and is left out", entry.x, entry.y,
+                                  FindLoadFault(entry).value_or("shares its cell")));
 }
 
 Vec2 EditCtrl::CellToScreen(Point cell) const {

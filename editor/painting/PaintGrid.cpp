@@ -1,5 +1,7 @@
 #include "editor/painting/PaintGrid.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "board/kinds/BubbleColor.h"
@@ -23,6 +25,13 @@ bool TakesLayer(const BubbleData& entry) {
 
 }  // namespace
 
+std::optional<std::string> FindLoadFault(const BubbleData& entry) {
+    if (!LevelGrid::Contains(entry.x, entry.y)) return "is off the grid";
+    if (BubbleTypeName(entry.t).empty())
+        return fmt::format("has the unknown kind {}", static_cast<int>(entry.t));
+    return std::nullopt;
+}
+
 bool IsLayerBubble(BubbleType type) {
     return std::ranges::count(kLayers, type) > 0;
 }
@@ -44,7 +53,7 @@ std::vector<BubbleData> PaintGrid::Load(std::span<const BubbleData> entries) {
     lines = {};
     std::vector<BubbleData> leftOver;
     for (const BubbleData& entry : entries) {
-        if (LevelGrid::Contains(entry.x, entry.y) && !At({entry.x, entry.y}))
+        if (!FindLoadFault(entry) && !At({entry.x, entry.y}))
             Put(entry);
         else
             leftOver.push_back(entry);

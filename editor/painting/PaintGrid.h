@@ -3,11 +3,15 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "data/levels/BubbleData.h"
 #include "data/levels/LevelGrid.h"
 #include "editor/painting/Brush.h"
+
+// Why the board has no place for the entry, whatever else it holds.
+std::optional<std::string> FindLoadFault(const BubbleData& entry);
 
 // A kind that sits on a coloured bubble and keeps its colour.
 bool IsLayerBubble(BubbleType type);
@@ -22,7 +26,8 @@ public:
     std::optional<BubbleData> At(Point cell) const;
     // Line by line, and from left to right.
     std::vector<BubbleData> GetBubbles() const;
-    // Replaces the board. Answers the entries that it has no place for: off the grid, or in a taken cell.
+    // Replaces the board. Answers the entries that it has no place for: those with a fault, and those in a
+    // taken cell.
     std::vector<BubbleData> Load(std::span<const BubbleData> entries);
 
     // The one-cell brush also mixes two colours and lays layers; the others fill only empty cells.

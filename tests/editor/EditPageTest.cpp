@@ -130,6 +130,7 @@ TEST_F(EditPageTest, BadInputIsNamedAndChangesNoFile) {
     design.Write("Levels/Packages/torn_package.txt", "{\"array\":\n[{]}");
     design.WritePackage("off", {{.bubbles = {{10, 1}, {0, 0}}}});
     design.WritePackage("short", {{.boardCondition = {.starScore = {1, 2}}}});
+    design.WritePackage("odd", {{.bubbles = {{0, 0}, {1, 0, 0, BubbleType{300}}}}});
     const struct {
         std::vector<std::string> words;
         const char* package;
@@ -147,7 +148,8 @@ TEST_F(EditPageTest, BadInputIsNamedAndChangesNoFile) {
         {{"New"}, "../outside", "not a plain file name"},
         {{"MakeUserItem", "x/../../y"}, "one", "not a plain file name"},
         {{"New"}, "torn", "torn_package.txt: parse error at line 2"},
-        {{"SaveLevel", "0"}, "off", "off_package.txt, level 1: the bubble at (10, 1)"},
+        {{"SaveLevel", "0"}, "off", "off_package.txt, level 1: the bubble at (10, 1) is off the grid"},
+        {{"SaveLevel", "0"}, "odd", "level 1: the bubble at (1, 0) has the unknown kind 300"},
         {{"SaveLevel", "0"}, "short", "three star scores"},
         {{"RandomGenerator", "TRI"}, "one", "pattern_tri_package.txt: the file is missing"},
         {{"Add", "first"}, "one", "\"first\" is not a level index"},

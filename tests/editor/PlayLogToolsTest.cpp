@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <future>
 
 #include "data/levels/DifficultyLevelData.h"
@@ -118,6 +119,21 @@ TEST_F(PlayLogToolsTest, DevicesAreSummedUpAndNewOnesFormCohorts) {
     EXPECT_THAT(Rows("retentionA.csv"),
                 testing::MatchesRegex("2024/03/02,1(,0.00){28}\n2024/03/01,2,0.00,50.00(,0.00){26}\n"));
     EXPECT_THAT(design.Read("Assets/Data/retentionB.csv"), testing::EndsWith("Day27,Day28\n"));
+}
+
+TEST_F(PlayLogToolsTest, ARunThatFailsAddsToNoRetentionTable) {
+    Write("userlog.csv", {"2024/03/01 10:00:00,a,1.0',2.0',DE,1,A,0,1,0,3,0,0"});
+    design.Write("Assets/Data/retentionA.csv", "Date,Cohort\n2024/02/01,1\n");
+    const std::string blocked = design.project.PathOf("Assets/Data/retentionB.csv.part");
+    std::filesystem::create_directory(blocked);
+    const auto before = design.Snapshot();
+    EXPECT_THROW(MakeUserLastLevelAndRetention(design.Run(), true, {}), std::runtime_error);
+    EXPECT_EQ(design.Snapshot(), before);
+
+    std::filesystem::remove(blocked);
+    MakeUserLastLevelAndRetention(design.Run(), true, {});
+    EXPECT_THAT(Rows("retentionA.csv"),
+                testing::MatchesRegex("2024/02/01,1\nDate,Cohort,Day1,.*,Day28\n2024/03/01,1(,0.00){28}\n"));
 }
 
 TEST_F(PlayLogToolsTest, StarsAndFailsAreAveragedInOrderOfFirstAppearance) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/draw/DrawList.h"
+
+class Headless;
+
+// Processor time of the calling thread, in milliseconds.
+double ThreadMilliseconds();
+// Every allocation through `new` so far, on any thread.
+long AllocationCount();
+
+// Frames of a world with their logic and draw list, one at a time, and what they cost.
+class FrameSample {
+public:
+    // One frame of `host`, into a draw list that is kept from frame to frame, as the window keeps its own.
+    void Step(Headless& host);
+    // The median, the 99th percentile and the longest frame, the allocations a frame and the most draw calls.
+    void Report(benchmark::State& state) const;
+
+private:
+    DrawList picture;
+    std::vector<double> milliseconds;
+    long allocations = 0;
+    std::size_t mostDrawCalls = 0;
+};

@@ -18,14 +18,6 @@ std::atomic<long> allocations;
     host.Step(&picture);
 }
 
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0;
-    const auto at =
-        values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
-    std::ranges::nth_element(values, at);
-    return *at;
-}
-
 }  // namespace
 
 void* operator new(std::size_t size) {
@@ -40,6 +32,14 @@ void operator delete(void* memory) noexcept {
 
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
+}
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0;
+    const auto at =
+        values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::ranges::nth_element(values, at);
+    return *at;
 }
 
 double ThreadMilliseconds() {
@@ -65,7 +65,9 @@ void FrameSample::Report(benchmark::State& state) const {
     const auto frames = static_cast<double>(std::max<std::size_t>(milliseconds.size(), 1));
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
     state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
-    state.counters["max_ms"] = milliseconds.empty() ? 0 : std::ranges::max(milliseconds);
+    const auto longest = std::ranges::max_element(milliseconds);
+    state.counters["max_ms"] = longest == milliseconds.end() ? 0 : *longest;
+    state.counters["longest_at"] = static_cast<double>(longest - milliseconds.begin());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
     state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
 }

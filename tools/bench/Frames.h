@@ -11,6 +11,8 @@ class Headless;
 
 // Processor time of the calling thread, in milliseconds.
 double ThreadMilliseconds();
+// The value below which `share` of them lie; 0 for none.
+double Percentile(std::vector<double> values, double share);
 // Every allocation through `new` so far, on any thread.
 long AllocationCount();
 
@@ -19,7 +21,8 @@ class FrameSample {
 public:
     // One frame of `host`, into a draw list that is kept from frame to frame, as the window keeps its own.
     void Step(Headless& host);
-    // The median, the 99th percentile and the longest frame, the allocations a frame and the most draw calls.
+    // The median, the 99th percentile and the longest frame with its place among them, the allocations a
+    // frame and the most draw calls.
     void Report(benchmark::State& state) const;
 
 private:

@@ -56,8 +56,11 @@ void FrameSample::Step(Headless& host) {
     const long allocationsBefore = AllocationCount();
     const double before = ThreadMilliseconds();
     MeasuredFrame(host, picture);
-    milliseconds.push_back(ThreadMilliseconds() - before);
-    allocations += AllocationCount() - allocationsBefore;
+    const double spent = ThreadMilliseconds() - before;
+    const long made = AllocationCount() - allocationsBefore;
+    milliseconds.push_back(spent);
+    allocations += made;
+    framesThatAllocate += made > 0;
     mostDrawCalls = std::max(mostDrawCalls, picture.batches.size());
 }
 
@@ -69,5 +72,6 @@ void FrameSample::Report(benchmark::State& state) const {
     state.counters["max_ms"] = longest == milliseconds.end() ? 0 : *longest;
     state.counters["longest_at"] = static_cast<double>(longest - milliseconds.begin());
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    state.counters["frames_that_allocate"] = framesThatAllocate;
     state.counters["draw_calls"] = static_cast<double>(mostDrawCalls);
 }

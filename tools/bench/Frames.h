@@ -22,12 +22,13 @@ public:
     // One frame of `host`, into a draw list that is kept from frame to frame, as the window keeps its own.
     void Step(Headless& host);
     // The median, the 99th percentile and the longest frame with its place among them, the allocations a
-    // frame and the most draw calls.
+    // frame, how many frames allocated at all, and the most draw calls.
     void Report(benchmark::State& state) const;
 
 private:
     DrawList picture;
     std::vector<double> milliseconds;
     long allocations = 0;
+    int framesThatAllocate = 0;
     std::size_t mostDrawCalls = 0;
 };

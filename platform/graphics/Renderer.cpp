@@ -11,6 +11,9 @@
 
 namespace {
 
+// Good enough for contact sheets and screenshots in documents, at a fraction of a PNG's size.
+constexpr int kJpegQuality = 85;
+
 // The graphics driver never frees some of what it allocates as it starts and first draws; that is no leak of
 // ours.
 #ifdef __SANITIZE_ADDRESS__
@@ -116,5 +119,8 @@ void Renderer::Save(const std::string& path) {
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 0, SDL_PIXELFORMAT_RGB24), "take a screenshot");
     if (SDL_RenderReadPixels(renderer.get(), nullptr, shot->format->format, shot->pixels, shot->pitch) != 0)
         Sdl::Fail("take a screenshot");
-    if (IMG_SavePNG(shot.get(), path.c_str()) != 0) Sdl::Fail("write " + path);
+    const bool isJpeg = path.ends_with(".jpg") || path.ends_with(".jpeg");
+    if ((isJpeg ? IMG_SaveJPG(shot.get(), path.c_str(), kJpegQuality)
+                : IMG_SavePNG(shot.get(), path.c_str())) != 0)
+        Sdl::Fail("write " + path);
 }

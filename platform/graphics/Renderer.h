@@ -22,7 +22,8 @@ public:
     // The same for a picture of twice the viewport's size, which is scaled down to it.
     void RenderHalved(World& world, DrawList& picture, const Rect& viewport);
     void Present();
-    // What has been rendered and not yet presented, as a PNG file. Throws when it cannot be written.
+    // What has been rendered and not yet presented, as a JPEG file when the path ends so and as a PNG file
+    // otherwise. Throws when it cannot be written.
     void Save(const std::string& path);
 
 private:

@@ -11,8 +11,8 @@
 #include "platform/system/Folders.h"
 #include "platform/window/VideoSystem.h"
 
-struct Headless::Offscreen {
-    Offscreen(glm::ivec2 size, DesktopGraphics& graphics)
+struct Headless::OffscreenWindow {
+    OffscreenWindow(glm::ivec2 size, DesktopGraphics& graphics)
         : window(Sdl::Own(SDL_CreateWindow("", 0, 0, size.x, size.y, 0), "draw offscreen")),
           renderer(*window, graphics, false) {}
 
@@ -48,15 +48,27 @@ void Headless::Wait(double seconds) {
 }
 
 void Headless::Screenshot(const std::string& path) {
+    Renderer& renderer = Offscreen();
+    DrawList picture;
+    world->Draw(picture);
+    renderer.Render(*world, picture, {{}, renderer.OutputSize()});
+    renderer.Save(path);
+}
+
+void Headless::StepShown(DrawList& picture) {
+    Renderer& renderer = Offscreen();
+    Step(&picture);
+    renderer.Render(*world, picture, {{}, renderer.OutputSize()});
+    renderer.Present();
+}
+
+Renderer& Headless::Offscreen() {
     const glm::ivec2 size = world->Setup().screen.size;
     if (!offscreen || offscreen->renderer.OutputSize() != size) {
         offscreen.reset();
-        offscreen = std::make_unique<Offscreen>(size, *graphics);
+        offscreen = std::make_unique<OffscreenWindow>(size, *graphics);
     }
-    DrawList picture;
-    world->Draw(picture);
-    offscreen->renderer.Render(*world, picture, {{}, size});
-    offscreen->renderer.Save(path);
+    return offscreen->renderer;
 }
 
 void Headless::Restart() {

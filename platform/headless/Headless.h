@@ -9,6 +9,7 @@
 #include "platform/system/DataFolder.h"
 
 class DesktopGraphics;
+class Renderer;
 
 struct HeadlessOptions {
     // A temporary one when empty.
@@ -39,6 +40,8 @@ public:
     ~Headless();
 
     void Step(DrawList* picture = nullptr) { world->Step(1.0f / kFramesPerSecond, picture); }
+    // One frame, drawn into an offscreen window and presented, as the game's window shows it.
+    void StepShown(DrawList& picture);
     void Wait(double seconds);
     // The scene as it stands, as a PNG file. Throws when it cannot be written.
     void Screenshot(const std::string& path);
@@ -52,12 +55,15 @@ public:
     std::vector<std::string> Errors() const { return log->Errors(); }
 
 private:
-    struct Offscreen;
+    struct OffscreenWindow;
+
+    // Opened on first use, at the size of the world's screen.
+    Renderer& Offscreen();
 
     std::shared_ptr<DesktopGraphics> graphics;
     DataFolder dataFolder;
     std::shared_ptr<ScriptedDevice> device;
     std::shared_ptr<RunLog> log;
     std::unique_ptr<World> world;
-    std::unique_ptr<Offscreen> offscreen;
+    std::unique_ptr<OffscreenWindow> offscreen;
 };

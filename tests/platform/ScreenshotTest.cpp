@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <fstream>
 #include <thread>
 
 #include "engine/ui/Canvas.h"
@@ -112,6 +114,18 @@ TEST_F(Screenshot, TextSurvivesAFullGlyphCache) {
     const Picture afterOverflow = Take();
     EXPECT_GT(BoundsOf(afterOverflow, kWhite).max.y, 568);
     EXPECT_TRUE(Take().pixels == afterOverflow.pixels);
+}
+
+TEST_F(Screenshot, TheNameChoosesJpegOrPng) {
+    Plate(canvas, {}, {200, 200}, Color::White());
+    host.Step();
+    for (const auto& [name, head] : {std::pair{"shot.jpg", "\xff\xd8\xff"}, {"shot.png", "\x89PNG"}}) {
+        const std::string path = host.DataPath() + "/" + name;
+        host.Screenshot(path);
+        std::string start(std::strlen(head), '\0');
+        std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
+        EXPECT_EQ(start, head) << name;
+    }
 }
 
 TEST_F(Screenshot, NamesAFileThatCannotBeWritten) {

@@ -23,6 +23,7 @@ struct Options {
     int every = 1;
     int plays = 60;
     int columns = 10;
+    int pixels = 1900;
     std::string picture;
 };
 
@@ -96,8 +97,11 @@ int main(int argc, char** argv) {
             ->capture_default_str();
         check.add_option("--plot", options.picture, "Saves the difficulty curve")->type_name("FILE.svg");
         CLI::App& sheet = AddCommand(app, "sheet", "Saves a contact sheet of starting boards", options);
-        sheet.add_option("FILE.png", options.picture)->required();
+        sheet.add_option("FILE", options.picture, "A .png or .jpg file")->required();
         sheet.add_option("--columns", options.columns)->check(CLI::PositiveNumber)->capture_default_str();
+        sheet.add_option("--pixels", options.pixels, "Along the longer side")
+            ->check(CLI::Range(100, 8000))
+            ->capture_default_str();
         for (CLI::App* command : {&make, &check})
             command->add_option("--seed", options.seed, "The same seed gives the same result");
         for (CLI::App* command : {&check, &sheet})
@@ -110,7 +114,7 @@ int main(int argc, char** argv) {
         if (make) return Make(files, options) ? 0 : 1;
         if (check) return Check(files, options) ? 0 : 1;
         SaveContactSheet(Select(Catalogue::Read(files, options.levelFolder), options), options.columns,
-                         options.picture);
+                         options.pixels, options.picture);
         return 0;
     });
 }

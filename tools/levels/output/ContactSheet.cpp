@@ -14,7 +14,6 @@ namespace {
 constexpr float kColumnWidth = 13;
 constexpr float kCaptionHeight = 2;
 constexpr float kRowGap = 1.2f;
-constexpr float kSheetPixels = 1900;
 
 constexpr TextStyle kCaptionStyle{.size = 60};
 constexpr Color kBackground{0.13f, 0.08f, 0.33f};
@@ -36,7 +35,8 @@ float ShowBoard(const Catalogue::Entry& entry, Vec2 top) {
 
 }  // namespace
 
-void SaveContactSheet(std::span<const Catalogue::Entry> entries, int columns, const std::string& path) {
+void SaveContactSheet(std::span<const Catalogue::Entry> entries, int columns, int pixels,
+                      const std::string& path) {
     Headless host;
     RegisterBoardTemplates();
     Vec2 size{kColumnWidth * columns, 0};
@@ -51,7 +51,8 @@ void SaveContactSheet(std::span<const Catalogue::Entry> entries, int columns, co
     camera.Owner().SetPosition({size.x / 2, -size.y / 2, 0});
     camera.orthographicSize = size.y / 2;
     camera.background = kBackground;
-    host.GetWorld().SetScreen({.size = glm::round(size * kSheetPixels / std::max(size.x, size.y))});
+    host.GetWorld().SetScreen(
+        {.size = glm::round(size * static_cast<float>(pixels) / std::max(size.x, size.y))});
     host.Step();
     host.Screenshot(path);
 }

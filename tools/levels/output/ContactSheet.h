@@ -5,6 +5,7 @@
 
 #include "tools/levels/output/Catalogue.h"
 
-// Saves the starting boards side by side as a PNG file, drawn by the game itself, each under its number, move
-// limit and class.
-void SaveContactSheet(std::span<const Catalogue::Entry> entries, int columns, const std::string& path);
+// Saves the starting boards side by side as a PNG or JPEG file, drawn by the game itself, each under its
+// number, move limit and class. Its longer side has `pixels`.
+void SaveContactSheet(std::span<const Catalogue::Entry> entries, int columns, int pixels,
+                      const std::string& path);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "platform/Sdl.h"
+#include "platform/window/VideoSystem.h"
+
+// The least that a game of this kind draws: an offscreen SDL window with a backdrop and 300 moving sprites
+// from one texture, through SDL's own renderer. The game's cost is measured beside it.
+class BareWindow {
+public:
+    static constexpr int kSprites = 300;
+
+    // Throws when the window or an image cannot be had. The sprites are squares from the top left of their
+    // image.
+    BareWindow(glm::ivec2 size, const std::string& backdropPath, const std::string& spritesPath);
+    ~BareWindow();
+
+    void Frame(int frame);
+
+private:
+    VideoSystem video{VideoSystem::Output::Offscreen};
+    glm::ivec2 size;
+    Sdl::Owned<SDL_Window> window;
+    Sdl::Owned<SDL_Renderer> renderer;
+    Sdl::Owned<SDL_Texture> backdrop;
+    Sdl::Owned<SDL_Texture> sprites;
+};

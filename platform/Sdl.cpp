@@ -23,6 +23,13 @@ void Deleter::operator()(SDL_Window* window) const {
     SDL_DestroyWindow(window);
 }
 
+void FinishDrawing() {
+    // The renderer that last presented made its context current, if it draws through OpenGL at all.
+    if (!SDL_GL_GetCurrentContext()) return;
+    using Finish = void (*)();
+    if (const auto finish = reinterpret_cast<Finish>(SDL_GL_GetProcAddress("glFinish"))) finish();
+}
+
 void Fail(std::string_view action) {
     throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
 }

@@ -24,6 +24,11 @@ using Owned = std::unique_ptr<T, Deleter>;
 // Throws "cannot `action`: " and SDL's reason.
 [[noreturn]] void Fail(std::string_view action);
 
+// Presenting an offscreen window shows nothing, so the graphics driver need not draw what it was given and
+// keeps every command of every frame. Call after presenting such a window: it has the driver draw and let go
+// of them, as a swap on a display does.
+void FinishDrawing();
+
 // Takes what an SDL function has made, or fails when that is null.
 template <class T>
 Owned<T> Own(T* made, std::string_view action) {

@@ -37,4 +37,5 @@ void BareWindow::Frame(int frame) {
         SDL_RenderCopy(renderer.get(), sprites.get(), &from, &to);
     }
     SDL_RenderPresent(renderer.get());
+    Sdl::FinishDrawing();
 }

@@ -60,6 +60,7 @@ void Headless::StepShown(DrawList& picture) {
     Step(&picture);
     renderer.Render(*world, picture, {{}, renderer.OutputSize()});
     renderer.Present();
+    Sdl::FinishDrawing();
 }
 
 Renderer& Headless::Offscreen() {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipRect.h"
 #include "engine/ui/Image.h"
@@ -114,6 +116,21 @@ TEST_F(Screenshot, TextSurvivesAFullGlyphCache) {
     const Picture afterOverflow = Take();
     EXPECT_GT(BoundsOf(afterOverflow, kWhite).max.y, 568);
     EXPECT_TRUE(Take().pixels == afterOverflow.pixels);
+}
+
+TEST_F(Screenshot, FramesShownOffscreenLeaveNothingBehind) {
+    Image::Create(canvas, "backdrop_lagoon");
+    for (int i = 0; i < 300; ++i) Image::Create(canvas, "b_red", {i % 20 * 30 - 300, i / 20 * 30 - 200});
+    const auto residentMegabytes = [] {
+        long pages = 0, resident = 0;
+        std::ifstream("/proc/self/statm") >> pages >> resident;
+        return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+    };
+    DrawList picture;
+    for (int frame = 0; frame < 20; ++frame) host.StepShown(picture);
+    const double before = residentMegabytes();
+    for (int frame = 0; frame < 200; ++frame) host.StepShown(picture);
+    EXPECT_LT(residentMegabytes() - before, 5);
 }
 
 TEST_F(Screenshot, TheNameChoosesJpegOrPng) {

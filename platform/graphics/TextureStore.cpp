@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/graphics/DesktopGraphics.h"
 
@@ -14,6 +17,14 @@ Sdl::Owned<SDL_Surface> Decode(const std::string& path) {
     Sdl::Owned<SDL_Surface> picture = Sdl::Own(IMG_Load(path.c_str()), "read " + path);
     if (picture->format->format == kFormat) return picture;
     return Sdl::Own(SDL_ConvertSurfaceFormat(picture.get(), kFormat, 0), "convert " + path);
+}
+
+// The pixels that were decoded have gone to the driver. The allocator keeps pages that it was given back
+// unless asked, and these are many.
+void ReturnDecodedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -41,6 +52,7 @@ SDL_Texture& TextureStore::Get(TextureId id) {
     if (!others.contains(id)) {
         std::erase_if(others, [this](const auto& other) { return other.second.lastPicture + 1 < picture; });
         others.emplace(id, Entry{Load(id)});
+        ReturnDecodedPages();
     }
     Entry& entry = others.at(id);
     entry.lastPicture = picture;
@@ -75,4 +87,5 @@ void TextureStore::LoadAtlas() {
         SDL_UpdateTexture(atlas.get(), &area, rows->pixels, rows->pitch);
         top += rows->h;
     }
+    ReturnDecodedPages();
 }

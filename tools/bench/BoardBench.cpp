@@ -20,14 +20,14 @@ using enum BubbleType;
 constexpr int kColors = 5;
 constexpr int kLongestTurnFrames = 20 * Headless::kFramesPerSecond;
 
-// Every cell of the grid, in bands of colour two lines deep, with `special` wherever `isSpecial` says.
-LevelData FullBoard(BubbleType special, bool (*isSpecial)(int x, int y)) {
+// Every cell of the grid, in bands of colour two lines deep, with whatever special `specialAt` puts in a
+// cell, or `Normal` for none.
+LevelData FullBoard(BubbleType (*specialAt)(int x, int y)) {
     LevelData level{.levelNumber = 1000};
     for (int y = 0; y < LevelGrid::kLines; ++y) {
         for (int x = 0; x < LevelGrid::kColumns - y % 2; ++x) {
-            const bool isShown = isSpecial(x, y);
-            level.bubbles.push_back(
-                {x, y, isShown ? 0 : (y / 2 + x / 4) % kColors, isShown ? special : Normal});
+            const BubbleType special = specialAt(x, y);
+            level.bubbles.push_back({x, y, special != Normal ? 0 : (y / 2 + x / 4) % kColors, special});
         }
     }
     level.boardCondition = {.color = {0, 1, 2, 3, 4}, .starScore = {1, 2, 3}, .moveCount = 60};
@@ -35,13 +35,22 @@ LevelData FullBoard(BubbleType special, bool (*isSpecial)(int x, int y)) {
 }
 
 LevelData PlainBoard() {
-    return FullBoard(Normal, [](int, int) { return false; });
+    return FullBoard([](int, int) { return Normal; });
 }
 
 // Bombs close enough to set each other off, over the lower sixty lines, so that the top stays up and play
 // goes on.
 LevelData BombBoard() {
-    return FullBoard(Bomb, [](int x, int y) { return x % 2 == 0 && y % 2 == 1 && y >= 40; });
+    return FullBoard([](int x, int y) { return x % 2 == 0 && y % 2 == 1 && y >= 40 ? Bomb : Normal; });
+}
+
+// The lowest screenful all specials of every blast, each setting off its neighbours.
+LevelData SpecialsBoard() {
+    return FullBoard([](int x, int y) {
+        constexpr BubbleType kSpecials[] = {Bomb, LineBurster, Sun, Bomb, RotationFirecracker};
+        constexpr int kLinesOnScreen = 12;
+        return y >= LevelGrid::kLines - kLinesOnScreen ? kSpecials[(x + y) % std::ssize(kSpecials)] : Normal;
+    });
 }
 
 // The bare puzzle, as it stands on the play screen, at its first shot.
@@ -63,9 +72,16 @@ struct Table {
     LevelData level;
 };
 
-// A finger held on the screen that sweeps the aim from wall to wall and back, in two seconds.
+// A finger held on the screen that sweeps the aim from wall to wall and back, in two seconds, with a plain
+// ball or an armed booster, whose markers are the most to draw.
 void FullBoardWhileAiming(benchmark::State& state) {
     Table table(PlainBoard());
+    if (const auto booster = static_cast<BubbleType>(state.range()); booster != Normal) {
+        table.puzzle.isUnlockFirecracker = true;
+        table.Reset();
+        table.puzzle.ArmBooster(booster, false);
+        while (!table.puzzle.TakesInput()) table.host.Step();
+    }
     FrameSample sample;
     int frame = 0;
     for (auto _ : state) {
@@ -75,11 +91,17 @@ void FullBoardWhileAiming(benchmark::State& state) {
     }
     sample.Report(state);
 }
-BENCHMARK(FullBoardWhileAiming)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBoardWhileAiming)
+    ->Arg(static_cast<int>(Normal))
+    ->Arg(static_cast<int>(Rainbow))
+    ->Arg(static_cast<int>(Firecracker))
+    ->Iterations(1200)
+    ->Unit(benchmark::kMillisecond);
 
-// One ball into the lowest bomb, which sets off every other and drops what is left, shot after shot.
+// One ball into the lowest special, which sets off every other and drops what is left, shot after shot: on
+// sixty lines of bombs, and on a screenful of specials of every blast.
 void FullBoardDuringTheLargestChain(benchmark::State& state) {
-    Table table(BombBoard());
+    Table table(state.range() == 0 ? BombBoard() : SpecialsBoard());
     FrameSample sample;
     int shots = 0;
     int framesOfShot = 0;
@@ -104,7 +126,7 @@ void FullBoardDuringTheLargestChain(benchmark::State& state) {
     sample.Report(state);
     state.counters["taken_per_shot"] = static_cast<double>(taken) / std::max(1, shots - 1);
 }
-BENCHMARK(FullBoardDuringTheLargestChain)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullBoardDuringTheLargestChain)->Arg(0)->Arg(1)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 // Game time over processor time, while the bot plays shipped levels to their end without a picture.
 void BotPlays(benchmark::State& state) {

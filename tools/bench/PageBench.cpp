@@ -6,10 +6,13 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/SceneLoader.h"
 #include "engine/input/Input.h"
+#include "framework/pages/BRPageManager.h"
 #include "platform/system/DataFolder.h"
 #include "platform/system/Folders.h"
 #include "puzzle/PuzzleCtrl.h"
+#include "screens/Director.h"
 #include "screens/play/PlayPage.h"
 #include "tools/bench/Frames.h"
 #include "tools/driver/Driver.h"
@@ -157,19 +160,43 @@ void OpenLevel(benchmark::State& state) {
 }
 BENCHMARK(OpenLevel)->Arg(1910)->Arg(1880)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// From a new world to its first page, for a returning player: the work, whatever the bar shows.
-void StartUp(benchmark::State& state) {
-    int frames = 0;
+// Without asking before the main scene is there, which would make a page manager of its own.
+bool HasPage() {
+    return !World::Current().Root().GetAllBelow<Director>().empty() && Brindle::BRPageManager::CurrentPage();
+}
+
+// From the frame in which the loading bar is full to the frame in which the first page is shown, for a
+// returning player. The bar stays at least 0.9 s, and the page should follow within 0.3 s of it, on the
+// player's clock as on the processor's.
+void FirstPage(benchmark::State& state) {
     for (auto _ : state) {
+        double barFullAt = 0;
+        double processorAtBarFull = 0;
+        double shownAfter = 0;
+        double gameSecondsAfter = 0;
         DriverOptions options;
         options.headStart = {.cleared = 120};
-        options.afterFrame = [&] { ++frames; };
-        const Driver game(std::move(options));
+        options.afterFrame = [&] {
+            if (barFullAt == 0) {
+                const Object* boot = World::Current().Root().Find("Loading");
+                const SceneLoader* loader = boot ? boot->Get<SceneLoader>() : nullptr;
+                if (loader &&
+                    (World::Time() < SceneLoader::kBuilt || loader->Progress() < SceneLoader::kBuilt))
+                    return;
+                barFullAt = World::Time();
+                processorAtBarFull = ThreadMilliseconds();
+            } else if (shownAfter == 0 && HasPage()) {
+                shownAfter = ThreadMilliseconds() - processorAtBarFull;
+                gameSecondsAfter = World::Time() - barFullAt;
+            }
+        };
+        const Driver driver(std::move(options));
+        state.SetIterationTime(shownAfter / 1000);
+        state.counters["game_seconds"] = gameSecondsAfter;
+        state.counters["bar_seconds"] = barFullAt;
     }
-    state.counters["game_seconds"] =
-        static_cast<double>(frames) / Headless::kFramesPerSecond / state.iterations();
 }
-BENCHMARK(StartUp)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPage)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The heap after 10, 50, 100, 150 and 200 levels, each opened, shot at once and left.
 void HeapOver200Levels(benchmark::State& state) {

@@ -13,7 +13,9 @@ namespace {
 // SDL_ttf measures in whole pixels; at this size they are the font's own design units.
 constexpr int kMeasuringSize = 1000;
 
-// All faces share one FreeType library, in which only one thread at a time may open or close a face.
+// All faces share one FreeType library, in which only one thread at a time may open or close a face. Worlds
+// on other threads (the level maker's, the trials') also share SDL's cache of pixel formats, which every
+// rendered glyph takes and gives back, so rendering takes the lock as well. A glyph is rendered once.
 std::mutex libraryMutex;
 
 struct Extents {
@@ -127,6 +129,7 @@ float Font::Advance(char32_t character, char32_t next) {
 
 GlyphBitmap Font::Rasterise(char32_t character, int fontPixels, int outlinePixels) {
     const Face& face = Opened(drawing);
+    const std::lock_guard lock(libraryMutex);
     TTF_SetFontOutline(face.font, 0);
     TTF_SetFontSize(face.font, std::max(fontPixels, 1));
     const Sdl::Owned<SDL_Surface> fill = face.Render(character);

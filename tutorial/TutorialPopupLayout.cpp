@@ -13,10 +13,11 @@ namespace {
 constexpr Vec2 kButtonSize{240, 84};
 constexpr TextStyle kMessage = Theme::kBody.Sized(34);
 
-constexpr Vec2 kDemoSize{456, 452};
-// Canvas units to a cell of the demo board, and the height of its top line in the window.
+constexpr Vec2 kDemoSize{456, 488};
+// Canvas units to a cell of the demo board, and the height of its top line in the window: the window reaches
+// low enough to show the whole stand under the shooter.
 constexpr float kDemoScale = 62;
-constexpr float kDemoTopLine = 186;
+constexpr float kDemoTopLine = 204;
 
 // A window on the night, so that the bubbles look as they do in a level.
 TutorialPuzzleCtrl& AddDemo(Object& panel, Vec2 position) {
@@ -54,8 +55,8 @@ void TutorialPopup::OnCreate() {
 void TutorialPopup::BuildFullPanel() {
     full = Parts::Panel(*form, {0, 146}, {560, 808});
     fullDescription = Label::Create(*full, {}, kMessage, {0, 303}, {490, 140});
-    tutorialPuzzleCtrl = AddDemo(*full, {0, -12});
-    GameButton::Text(*full, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -310}, kButtonSize);
+    tutorialPuzzleCtrl = AddDemo(*full, {0, -30});
+    GameButton::Text(*full, HANDLER(OnClickClose), ButtonColor::Green, "OK", {0, -332}, kButtonSize);
 }
 
 void TutorialPopup::BuildSmallPanel() {

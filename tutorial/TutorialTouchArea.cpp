@@ -1,6 +1,7 @@
 #include "tutorial/TutorialTouchArea.h"
 
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/input/Input.h"
 #include "engine/motion/Tween.h"
 
 namespace {
@@ -30,12 +31,18 @@ TutorialTouchArea& TutorialTouchArea::Create(Object& parent, Vec3 position) {
 
 void TutorialTouchArea::OnCreate() {
     hand = CreateHand(Owner());
+    picture = hand->GetAllBelow<SpriteRenderer>(true).front();
 }
 
 void TutorialTouchArea::OnEnable() {
     hand->SetLocalPosition(kSway[0]);
     Tween::LocalPath(*hand, {std::begin(kSway) + 1, std::end(kSway)}, kSwayTime, false)
         .SetLoops(Tween::kForever, LoopType::Yoyo);
+}
+
+// A finger on the screen has understood: the hand steps aside so as not to cover the aim.
+void TutorialTouchArea::Update() {
+    picture->SetEnabled(!Input::Get().IsHeld());
 }
 
 void TutorialTouchArea::OnDisable() {

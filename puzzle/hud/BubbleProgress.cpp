@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr float kStarSize = 40;
+// Small enough that the stars for 80 % and 100 % of the top score stand clear of each other.
+constexpr float kStarSize = 30;
 constexpr float kSwellScale = 2;
 constexpr float kSwellTime = 0.2f;
 

@@ -4,6 +4,7 @@
 #include "data/levels/LevelData.h"
 #include "data/player/ItemInfo.h"
 #include "engine/storage/Preferences.h"
+#include "puzzle/PuzzleCtrl.h"
 #include "tests/e2e/support/PlayedGame.h"
 
 using namespace testing;
@@ -86,6 +87,21 @@ TEST(Fail, AContinueIsChargedOnceAndKeepsTheBoard) {
     game.Run("shoot 60");
     EXPECT_EQ(game.Number("moves"), 4);
     EXPECT_EQ(AppState::GetLevel(2)->FailCount(), 0);
+}
+
+TEST(Fail, TheContinueOfferWaitsForTheLastShotsFalls) {
+    // Two reds hold a column of greens; the one move pops them, and the blues stay.
+    const TestBoard board{.text = "R R B B B B B B B B B / G . . . . . . . . . / G", .moves = 1};
+    PlayedGame game({.cleared = 1, .boards = {{2, board}}});
+    game.Play(2);
+    const PuzzleCtrl& puzzle = *PuzzleCtrl::Instance();
+    float degrees = 10;
+    while (puzzle.TraceShot(degrees) != Brindle::Point{1, 1}) degrees += 0.5f;
+    game.Tap(puzzle.stage.AimPoint(degrees));
+    while (game.Dialogs().empty()) game.Step();
+    EXPECT_THAT(game.Dialogs(), ElementsAre("ContinuePopup"));
+    EXPECT_TRUE(puzzle.IsTurnOver());
+    EXPECT_EQ(game.Board().size(), 9);
 }
 
 TEST(Fail, RetryStartsAfreshAndGivingUpOpensTheMap) {

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/bubble/Bubble.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/input/Collider.h"
 #include "engine/ui/UiRect.h"
 #include "puzzle/PuzzleCtrl.h"
@@ -147,6 +148,22 @@ TEST(Tutorial, TheDragHandSwaysOverTheFirstFiveLevelsOnceThePanelIsGone) {
         const auto [left, right] = std::ranges::minmax(places);
         EXPECT_NEAR(right - left, level <= 5 ? 3.4 : 0, 0.2);
     }
+}
+
+TEST(Tutorial, TheDragHandStepsAsideWhileTheFingerAims) {
+    PlayedGame game(Reaching(1));
+    game.Play(1);
+    const Object& area = Puzzle().Owner().Parent()->GetAllBelow<TutorialTouchArea>(true).front()->Owner();
+    const auto isSeen = [&] {
+        return area.IsActiveInHierarchy() && area.GetAllBelow<SpriteRenderer>().front()->IsEnabled();
+    };
+    ASSERT_TRUE(isSeen());
+    // Aimed, then taken off the board, so that no shot is fired.
+    game.Run("press 320 500\nwait 0.3");
+    EXPECT_FALSE(isSeen());
+    game.Run("move 320 1100\nwait 0.1\nrelease\nwait 0.5");
+    EXPECT_EQ(game.Number("moves"), 20);
+    EXPECT_TRUE(isSeen());
 }
 
 TEST(Tutorial, TheLightLiesOnItsControlAndClearOfThePanelAtEverySize) {

@@ -119,6 +119,9 @@ TEST_F(Screenshot, TextSurvivesAFullGlyphCache) {
 }
 
 TEST_F(Screenshot, FramesShownOffscreenLeaveNothingBehind) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer holds on to freed memory, so the resident size says nothing here";
+#endif
     Image::Create(canvas, "backdrop_lagoon");
     for (int i = 0; i < 300; ++i) Image::Create(canvas, "b_red", {i % 20 * 30 - 300, i / 20 * 30 - 200});
     const auto residentMegabytes = [] {

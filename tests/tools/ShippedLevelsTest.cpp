@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/storage/DiskFiles.h"
 #include "engine/storage/MemoryFiles.h"
 #include "platform/system/Folders.h"
@@ -43,6 +45,21 @@ int MostDropped(const LevelData& data, float fromDegrees, float toDegrees) {
         level.FinishTurn();
     }
     return most;
+}
+
+// The fewest bubbles that a line burster takes as the first ball, over a range of aims.
+int LeastBurst(const LevelData& data, float fromDegrees, float toDegrees) {
+    Level level("R");
+    int least = std::numeric_limits<int>::max();
+    for (float degrees = fromDegrees; degrees <= toDegrees; degrees += 2) {
+        level->LoadLevel(data);
+        level.Arm(BubbleType::LineBurster);
+        const int before = level->Grid().GetRemainCount();
+        level.FireAt(degrees);
+        level.FinishTurn();
+        least = std::min(least, before - level->Grid().GetRemainCount());
+    }
+    return least;
 }
 
 TEST(ShippedLevels, PassInspection) {
@@ -107,6 +124,8 @@ TEST(ShippedLevels, TheOpeningGivesItsLessonsRoom) {
         EXPECT_EQ(MostDropped(levels[4 - 1], 70, 110), 0) << "level 4 can do without a bank shot";
         EXPECT_GE(MostDropped(levels[4 - 1], 40, 60), 15);
         EXPECT_GE(MostDropped(levels[6 - 1], 90, 90), 30);
+        EXPECT_GE(LeastBurst(levels[17 - 1], 80, 100), 20)
+            << "a line burster up the middle clears a barred line";
 
         // These show a hint after the third shot.
         Playtest playtest(1, TestWorld::kFrame);

@@ -10,8 +10,8 @@
 
 namespace {
 
-float Roll(ParticleStyle::Range range) {
-    return Random::Cosmetic().Range(range.min, range.max);
+float Roll(Random& random, ParticleStyle::Range range) {
+    return random.Range(range.min, range.max);
 }
 
 float Opacity(const ParticleStyle& style, float t) {
@@ -78,20 +78,24 @@ void ParticleSystem::Emit(int count) {
     if (count == 0) return;
     Random& random = Random::Cosmetic();
     const Affine space = style.leftBehind ? Owner().LocalToWorld() : Affine();
+    // A burst comes in at once, while a steady flow still grows the list by steps.
+    if (const std::size_t wanted = particles.size() + static_cast<std::size_t>(count);
+        wanted > particles.capacity())
+        particles.reserve(std::max(wanted, 2 * particles.capacity()));
     for (int i = 0; i < count; ++i) {
         const Sprite* sprite = random.Pick(pictures);
         if (!sprite) continue;
-        const Vec2 direction = DirectionOf(Roll(style.direction));
-        const Vec2 inBox{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
+        const Vec2 direction = DirectionOf(Roll(random, style.direction));
+        const Vec2 inBox{Roll(random, {-0.5f, 0.5f}), Roll(random, {-0.5f, 0.5f})};
         particles.push_back({
             .sprite = sprite,
             .color = style.colors.empty() ? Color::White() : random.Pick(style.colors),
-            .position = space(direction * Roll(style.radius) + inBox * style.box),
-            .velocity = space.Vector(direction * Roll(style.speed)),
-            .size = Roll(style.size) * glm::length(space.x),
-            .rotation = Roll(style.rotation),
-            .spin = Roll(style.spin),
-            .life = Roll(style.life),
+            .position = space(direction * Roll(random, style.radius) + inBox * style.box),
+            .velocity = space.Vector(direction * Roll(random, style.speed)),
+            .size = Roll(random, style.size) * glm::length(space.x),
+            .rotation = Roll(random, style.rotation),
+            .spin = Roll(random, style.spin),
+            .life = Roll(random, style.life),
             .age = 0,
         });
     }

@@ -21,7 +21,6 @@ std::uint8_t ToByte(float channel) {
 void Painter::Paint(const Object& root, DrawList& target) {
     list = &target;
     list->vertices.clear();
-    list->indices.clear();
     list->batches.clear();
     list->vertices.reserve(4 * kQuadsReserved);
     list->indices.reserve(std::size(kQuadIndices) * kQuadsReserved);
@@ -104,6 +103,7 @@ void Painter::Batch() {
     });
     auto& batches = list->batches;
     auto& indices = list->indices;
+    // Every index is written below; resizing from the last picture's fills in only what it lacked.
     indices.resize(list->vertices.size() / 4 * std::size(kQuadIndices));
     int* index = indices.data();
     for (const Run& run : runs) {

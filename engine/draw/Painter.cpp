@@ -112,8 +112,11 @@ void Painter::Batch() {
         if (batches.empty() || batches.back().texture != run.texture || batches.back().blend != run.blend ||
             batches.back().clip != clip)
             batches.push_back({run.texture, run.blend, clip, static_cast<int>(index - indices.data()), 0});
-        for (int quad = 0; quad < run.quadCount; ++quad)
-            for (const int corner : kQuadIndices) *index++ = run.firstVertex + 4 * quad + corner;
+        for (int first = run.firstVertex; first < run.firstVertex + 4 * run.quadCount; first += 4) {
+            for (std::size_t corner = 0; corner < std::size(kQuadIndices); ++corner)
+                index[corner] = first + kQuadIndices[corner];
+            index += std::size(kQuadIndices);
+        }
         batches.back().indexCount += static_cast<int>(std::size(kQuadIndices)) * run.quadCount;
     }
 }

@@ -10,8 +10,8 @@
 
 namespace {
 
-float Roll(ParticleStyle::Range range) {
-    return Random::Cosmetic().Range(range.min, range.max);
+float Roll(Random& random, ParticleStyle::Range range) {
+    return random.Range(range.min, range.max);
 }
 
 float Opacity(const ParticleStyle& style, float t) {
@@ -20,12 +20,25 @@ float Opacity(const ParticleStyle& style, float t) {
     return std::min({rising, falling, 1.0f});
 }
 
+// The way the sprite's right side points: turned by `rotation` from the right, or from the direction of
+// flight when `alongFlight`.
+Vec2 HeadingOf(Vec2 velocity, float rotation, bool alongFlight) {
+    const Vec2 turn = DirectionOf(rotation);
+    const float speed = glm::length(velocity);
+    if (!alongFlight || speed <= 0) return turn;
+    const Vec2 flight = velocity / speed;
+    return {flight.x * turn.x - flight.y * turn.y, flight.x * turn.y + flight.y * turn.x};
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleStyle style) : style(std::move(style)) {}
 
 void ParticleSystem::Play() {
     emitting = World::HasPicture() && !style.sprites.empty();
+    pictures.clear();
+    if (emitting)
+        for (const std::string_view name : style.sprites) pictures.push_back(Resources::GetSprite(name));
     burstDue = true;
     elapsed = -style.delay;
     owed = 0;
@@ -65,20 +78,24 @@ void ParticleSystem::Emit(int count) {
     if (count == 0) return;
     Random& random = Random::Cosmetic();
     const Affine space = style.leftBehind ? Owner().LocalToWorld() : Affine();
+    // A burst comes in at once, while a steady flow still grows the list by steps.
+    if (const std::size_t wanted = particles.size() + static_cast<std::size_t>(count);
+        wanted > particles.capacity())
+        particles.reserve(std::max(wanted, 2 * particles.capacity()));
     for (int i = 0; i < count; ++i) {
-        const Sprite* sprite = Resources::GetSprite(random.Pick(style.sprites));
+        const Sprite* sprite = random.Pick(pictures);
         if (!sprite) continue;
-        const Vec2 direction = DirectionOf(Roll(style.direction));
-        const Vec2 inBox{Roll({-0.5f, 0.5f}), Roll({-0.5f, 0.5f})};
+        const Vec2 direction = DirectionOf(Roll(random, style.direction));
+        const Vec2 inBox{Roll(random, {-0.5f, 0.5f}), Roll(random, {-0.5f, 0.5f})};
         particles.push_back({
             .sprite = sprite,
             .color = style.colors.empty() ? Color::White() : random.Pick(style.colors),
-            .position = space(direction * Roll(style.radius) + inBox * style.box),
-            .velocity = space.Vector(direction * Roll(style.speed)),
-            .size = Roll(style.size) * glm::length(space.x),
-            .rotation = Roll(style.rotation),
-            .spin = Roll(style.spin),
-            .life = Roll(style.life),
+            .position = space(direction * Roll(random, style.radius) + inBox * style.box),
+            .velocity = space.Vector(direction * Roll(random, style.speed)),
+            .size = Roll(random, style.size) * glm::length(space.x),
+            .rotation = Roll(random, style.rotation),
+            .spin = Roll(random, style.spin),
+            .life = Roll(random, style.life),
             .age = 0,
         });
     }
@@ -89,17 +106,13 @@ void ParticleSystem::Draw(Painter& painter) {
     for (const Particle& particle : particles) {
         const float t = particle.age / particle.life;
         const float half = 0.5f * particle.size * Lerp(1.0f, style.endScale, Evaluate(Ease::OutQuad, t));
-        const Vec2 center = particle.position;
-        const Vec2 right =
-            half * DirectionOf(particle.rotation + (style.alignToMotion ? AngleOf(particle.velocity) : 0));
-        const Vec2 up = Vec2(-right.y, right.x) * (particle.sprite->size.y / particle.sprite->size.x);
-        if (!painter.IsInView(Rect::Around(center, 2.0f * (glm::abs(right) + glm::abs(up))))) continue;
+        const float aspect = particle.sprite->size.y / particle.sprite->size.x;
+        // However it is turned, the sprite reaches no further than this from its centre. Most of those that
+        // are out of view are dropped here, before their turn is worked out.
+        if (!painter.MayBeInView(particle.position, std::abs(half) * (1 + aspect))) continue;
+        const Vec2 right = half * HeadingOf(particle.velocity, particle.rotation, style.alignToMotion);
+        const Vec2 up = Vec2(-right.y, right.x) * aspect;
         const Color tint = particle.color * color.WithAlpha(color.a * Opacity(style, t));
-        const Rect& uv = particle.sprite->region.uv;
-        painter.Quad({{{center - right - up, uv.At({0, 1}), tint},
-                       {center + right - up, uv.max, tint},
-                       {center + right + up, uv.At({1, 0}), tint},
-                       {center - right + up, uv.min, tint}}},
-                     particle.sprite->region.texture, style.blend);
+        painter.QuadAround(particle.position, right, up, particle.sprite->region, tint, style.blend);
     }
 }

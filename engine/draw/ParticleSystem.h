@@ -87,6 +87,8 @@ private:
     void LateUpdate() override;
     void Emit(int count);
 
+    // The style's sprites, found once for all the particles that Play brings; null for one that is missing.
+    std::vector<const Sprite*> pictures;
     std::vector<Particle> particles;
     bool emitting = false;
     bool burstDue = false;

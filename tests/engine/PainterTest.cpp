@@ -54,4 +54,21 @@ TEST(Particles, LiveTheirTimeAndOnlyInAWorldWithAPicture) {
     }
 }
 
+TEST(Particles, AreDrawnWhileAnyPartIsInView) {
+    TestWorld world;
+    const float edge = Object::Create("camera").Add<Camera>().View().min.x;
+    // A square two units wide, turned by 45 degrees, reaches 1.41 units to either side of its centre.
+    for (const auto& [outside, isSeen] : {std::pair{1.3f, true}, {1.6f, false}}) {
+        Object& diamond = Object::Create("diamond");
+        diamond.SetPosition({edge - outside, 0, 0});
+        diamond.Add<ParticleSystem>(
+            ParticleStyle{.sprites = {"spark"}, .burst = 1, .life = 10, .size = 2, .rotation = 45});
+        world.Frames();
+        DrawList list;
+        world->Draw(list);
+        EXPECT_EQ(list.vertices.size(), isSeen ? 4u : 0u) << outside;
+        diamond.Destroy();
+    }
+}
+
 }  // namespace

@@ -148,6 +148,8 @@ Routine LevelFlow::CoOfferContinue() {
     const double start = World::Time();
     co_await Until(
         [this, start] { return page.puzzle->IsTurnOver() || World::Time() - start > kLongestFalls; });
+    // A plus bubble of the last shot may have given moves back meanwhile, and then play goes on.
+    if (!page.puzzle->IsFailLevel()) co_return;
     const ContinuePopupParam param{page.session.LevelNumber(), page.puzzle->tryCount};
     page.OpenDialog("ContinuePopup", param, [this](const std::any& result) { OnCloseContinuePopup(result); });
 }

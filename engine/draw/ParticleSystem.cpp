@@ -10,6 +10,19 @@
 
 namespace {
 
+// All the particles alive in the world.
+struct LiveParticles {
+    int count = 0;
+};
+
+// How many of the `wanted` particles the budget grants, with `alive` particles in the world.
+int Granted(int wanted, int alive) {
+    if (alive <= ParticleSystem::kFullUpTo) return wanted;
+    constexpr int kScaled = ParticleSystem::kBudget - ParticleSystem::kFullUpTo;
+    const int room = std::max(ParticleSystem::kBudget - alive, 0);
+    return std::max(wanted * room / kScaled, std::min(wanted, ParticleSystem::kFewestPerBurst));
+}
+
 float Roll(Random& random, ParticleStyle::Range range) {
     return random.Range(range.min, range.max);
 }
@@ -44,6 +57,11 @@ void ParticleSystem::Play() {
     owed = 0;
 }
 
+void ParticleSystem::Clear() {
+    World::Local<LiveParticles>().count -= Count();
+    particles.clear();
+}
+
 void ParticleSystem::OnEnable() {
     if (style.playOnEnable) Play();
 }
@@ -63,7 +81,8 @@ void ParticleSystem::LateUpdate() {
         particle.rotation += particle.spin * seconds;
         particle.age += seconds;
     }
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; });
+    World::Local<LiveParticles>().count -= static_cast<int>(
+        std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.life; }));
 
     elapsed += seconds;
     if (!emitting || elapsed < 0) return;
@@ -74,8 +93,10 @@ void ParticleSystem::LateUpdate() {
     emitting = style.rate > 0 && (style.duration == 0 || elapsed < style.duration);
 }
 
-void ParticleSystem::Emit(int count) {
-    if (count == 0) return;
+void ParticleSystem::Emit(int wanted) {
+    if (wanted == 0) return;
+    int& alive = World::Local<LiveParticles>().count;
+    const int count = Granted(wanted, alive);
     Random& random = Random::Cosmetic();
     const Affine space = style.leftBehind ? Owner().LocalToWorld() : Affine();
     // A burst comes in at once, while a steady flow still grows the list by steps.
@@ -98,6 +119,7 @@ void ParticleSystem::Emit(int count) {
             .life = Roll(random, style.life),
             .age = 0,
         });
+        ++alive;
     }
 }
 

@@ -55,14 +55,23 @@ struct ParticleStyle {
 };
 
 // Sparks, shards and drops. `color` tints them all. It does nothing in a world without a picture.
+//
+// The systems of a world share a budget of live particles, so that a screenful of blasts at once costs little
+// more than the eye can tell apart. Bursts come in full while no more than `kFullUpTo` particles are alive,
+// which ordinary play never nears; beyond that they shrink with the room left in the budget, but never below
+// a few each, so that every blast still shows its own.
 class ParticleSystem : public Visual {
 public:
+    static constexpr int kFullUpTo = 2000;
+    static constexpr int kBudget = 3000;
+    static constexpr int kFewestPerBurst = 3;
+
     explicit ParticleSystem(ParticleStyle style);
 
     // Starts the emission anew; particles that are alive go on.
     void Play();
     void Stop() { emitting = false; }
-    void Clear() { particles.clear(); }
+    void Clear();
     int Count() const { return static_cast<int>(particles.size()); }
 
     void Draw(Painter& painter) override;
@@ -85,7 +94,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void Emit(int count);
+    void Emit(int wanted);
 
     // The style's sprites, found once for all the particles that Play brings; null for one that is missing.
     std::vector<const Sprite*> pictures;

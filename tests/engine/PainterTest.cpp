@@ -54,6 +54,36 @@ TEST(Particles, LiveTheirTimeAndOnlyInAWorldWithAPicture) {
     }
 }
 
+TEST(Particles, ComeInFullUnlessAFloodOfBurstsSpendsTheirBudget) {
+    constexpr int kSparks = 50;
+    constexpr int kFlood = 200;
+    const ParticleStyle style{.sprites = {"spark"}, .burst = kSparks, .life = 0.5f};
+    TestWorld world;
+    for (const bool destroyed : {false, true}) {
+        Object& flood = Object::Create("flood");
+        std::vector<ParticleSystem*> bursts;
+        for (int i = 0; i < kFlood; ++i)
+            bursts.push_back(&flood.AddChild("blast").Add<ParticleSystem>(style));
+        world.Frames();
+        int alive = 0;
+        for (const ParticleSystem* burst : bursts) {
+            EXPECT_GE(burst->Count(), ParticleSystem::kFewestPerBurst);
+            alive += burst->Count();
+        }
+        EXPECT_EQ(bursts.front()->Count(), kSparks);
+        EXPECT_LE(alive, ParticleSystem::kBudget + kFlood * ParticleSystem::kFewestPerBurst);
+        // Once the flood is over, whether it has died away or was taken off, a burst comes in full again.
+        if (destroyed)
+            flood.Destroy();
+        else
+            world.Wait(0.6f);
+        auto& single = Object::Create("single").Add<ParticleSystem>(style);
+        world.Frames();
+        EXPECT_EQ(single.Count(), kSparks) << destroyed;
+        single.Owner().Destroy();
+    }
+}
+
 TEST(Particles, AreDrawnWhileAnyPartIsInView) {
     TestWorld world;
     const float edge = Object::Create("camera").Add<Camera>().View().min.x;

@@ -80,7 +80,8 @@ void PuzzleCtrl::Update() {
         parts->turn.Park();
     } else if (shooterState == ShooterState::Move && AimedBall()) {
         parts->turn.Shoot();
-    } else if (isTimeAttack && timer <= 0 && shooterState == ShooterState::Stay && Grid().HasBubble()) {
+    } else if (IsOutOfTime() && shooterState == ShooterState::Stay && Grid().HasBubble() && IsTurnOver()) {
+        // A turn that the clock caught under way may yet clear the board: its end decides, not the clock.
         parts->phases.TimeOut();
     } else if (TakesInput()) {
         parts->aim.MouseTouch(*AimedBall());
@@ -137,12 +138,16 @@ bool PuzzleCtrl::IsClear() const {
 }
 
 bool PuzzleCtrl::IsFailLevel() const {
-    return isTimeAttack ? timer <= 0 : !parts->moves.HasMovesLeft();
+    return isTimeAttack ? IsOutOfTime() : !parts->moves.HasMovesLeft();
+}
+
+bool PuzzleCtrl::IsOutOfTime() const {
+    return isTimeAttack && timer <= 0;
 }
 
 bool PuzzleCtrl::TakesInput() const {
-    return IsRunning() && shooterState == ShooterState::Stay && remainCount > 0 && AimedBall() &&
-           Grid().HasBubble();
+    return IsRunning() && shooterState == ShooterState::Stay && remainCount > 0 && !IsOutOfTime() &&
+           AimedBall() && Grid().HasBubble();
 }
 
 bool PuzzleCtrl::IsTurnOver() const {

@@ -77,6 +77,8 @@ public:
     int MoveCount() const { return moveCount; }
     int RemainCount() const { return remainCount; }
     bool IsClear() const;
+    // Out of moves, or in time attack out of time. A turn under way then still decides the level at its end,
+    // and one that leaves no colour clears it.
     bool IsFailLevel() const;
     // A touch would aim now.
     bool TakesInput() const;
@@ -105,6 +107,8 @@ private:
     void Update() override;
     // In play, and held neither by the curtain nor by the shooter's balls.
     bool IsRunning() const;
+    // A time-attack clock that has run out. No ball is shot after that.
+    bool IsOutOfTime() const;
     Bubble* AimedBall() const;
 
     std::unique_ptr<PuzzleParts> parts;

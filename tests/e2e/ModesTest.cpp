@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
+#include "board/grid/BubbleGrid.h"
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
 #include "data/player/UserData.h"
 #include "engine/core/Object.h"
 #include "progression/modes/TimeAttackHelper.h"
 #include "progression/modes/TreasureHuntHelper.h"
+#include "puzzle/PuzzleCtrl.h"
 #include "tests/e2e/support/PlayedGame.h"
 
 using testing::Contains;
@@ -144,6 +146,47 @@ TEST(TimeAttack, ARunThatPassesMidnightKeepsItsLevelsAndItsBoxes) {
     EXPECT_EQ(game.Count(ItemId::kCoin), 30);
     game.Click("Map");
     EXPECT_THAT(UserData::TimeAttackReward(), StartsWith("2026/3/3/0/"));
+}
+
+// Every level that a run can draw is ten reds and a metal block, which one red ball up the middle clears.
+PlayedGame::Options RedsAndMetal() {
+    PlayedGame::Options options = Veteran();
+    for (int number = 1; number <= 90; ++number) options.boards[number].text = "R R R R R R R R R R Metal";
+    return options;
+}
+
+// Where the shot stands, told by what the player sees.
+std::string MomentOf(const PuzzleCtrl& puzzle) {
+    if (!puzzle.scoreInfo.matchBubbles.empty()) return "popping";
+    if (!puzzle.CurrentBall() && !puzzle.Grid().Get({5, 1})) return "in the air";
+    return "neither";
+}
+
+TEST(TimeAttack, TheLastShotWinsTheRunThoughTheClockRunsOutDuringIt) {
+    // How long before the end the ball leaves, and where it is when the clock shows 0.
+    for (const auto& [secondsLeft, moment] : {std::pair{0.2f, "in the air"}, {0.6f, "popping"}}) {
+        SCOPED_TRACE(moment);
+        std::string momentAtZero;
+        PlayedGame game(RedsAndMetal());
+        Visit(game, "OnClickTimeAttack");
+        game.Click("OnClickStart");
+        for (int i = 0; i < 2; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
+        game.WaitUntil("the last level", [&] {
+            return game.Page() == "PlayPage" &&
+                   game.Number("level") == TimeAttackHelper::GetLevel(2).levelNumber;
+        });
+        game.Run("dismiss");
+        PuzzleCtrl& puzzle = *PuzzleCtrl::Instance();
+        puzzle.onTimer.Add([&](float timer) {
+            if (timer <= 0 && momentAtZero.empty()) momentAtZero = MomentOf(puzzle);
+        });
+        while (puzzle.timer > secondsLeft) game.Step();
+        game.Run("shoot 90");
+
+        EXPECT_EQ(momentAtZero, moment);
+        EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+        EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/2/1/[0-9]+(/[0-9]+,1){3}"));
+    }
 }
 
 // A stage's coins split the one row of a test level, so it takes more than one shot.

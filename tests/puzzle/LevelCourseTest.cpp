@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,72 @@ TEST(TimeAttack, IsLostWhenTheClockRunsOutWhichItDoesNotUnderTheCurtain) {
     level.world.Wait(0.2f);
     EXPECT_EQ(level.Events(), "End fail");
     EXPECT_EQ(level->timer, 0);
+}
+
+// Ten reds and a metal block on the top line, which a red ball up the middle leaves with no colour. The green
+// hangs from the metal block and stays.
+constexpr const char* kRedsAndMetal = "R R R R R R R R R R Metal";
+constexpr const char* kRedsMetalAndGreen = "R R R R R R R R R R Metal / . . . . . . . . . G";
+constexpr Brindle::Point kMiddle{5, 1};
+
+bool IsInTheAir(const Level& level) {
+    return !level->Grid().Get(kMiddle);
+}
+
+bool IsPopping(const Level& level) {
+    return !level->scoreInfo.matchBubbles.empty();
+}
+
+TEST(TimeAttack, ATurnUnderWayWhenTheClockRunsOutIsDecidedAtItsEnd) {
+    struct Case {
+        const char* board;
+        const char* moment;
+        bool (*holds)(const Level&);
+        const char* end;
+    };
+    for (const auto& [board, moment, holds, end] : {
+             Case{kRedsAndMetal, "in the air", IsInTheAir, "End clear"},
+             Case{kRedsAndMetal, "popping", IsPopping, "End clear"},
+             Case{kRedsMetalAndGreen, "in the air", IsInTheAir, "End fail"},
+             Case{kRedsMetalAndGreen, "popping", IsPopping, "End fail"},
+         }) {
+        SCOPED_TRACE(fmt::format("{}, the clock runs out with the ball {}", board, moment));
+        Level level{board, {.timeAttackSeconds = 60}};
+        level.Fire("R", kMiddle);
+        level.WaitUntil([&] { return holds(level); });
+        level->timer = TestWorld::kFrame;
+        level.world.Frames(2);
+        ASSERT_EQ(level->timer, 0);
+        ASSERT_TRUE(holds(level));
+
+        level.WaitFor("End");
+        EXPECT_EQ(level.Events("End"), end);
+        // The turn ran its course before the level ended.
+        EXPECT_EQ(level.Events("Praise"), "Praise 0");
+    }
+}
+
+TEST(TimeAttack, ABallThatTheClockStopsBeforeItIsShotStays) {
+    for (const bool isTurnUnderWay : {false, true}) {
+        SCOPED_TRACE(isTurnUnderWay ? "during a turn" : "between turns");
+        Level level{kRedsMetalAndGreen, {.timeAttackSeconds = 60}};
+        if (isTurnUnderWay) {
+            level.Fire("R", kMiddle);
+            level.WaitForMatch();
+        }
+        level.WaitForInput();
+        const Bubble* ball = level->CurrentBall();
+        level.world.Press(level->stage.AimPoint(90));
+        level->timer = TestWorld::kFrame;
+        level.world.Frames(2);
+        level.world.Release();
+        level.WaitFor("End");
+        level.world.Wait(1);
+        EXPECT_EQ(level.Events("End"), "End fail");
+        EXPECT_EQ(level->CurrentBall(), ball);
+        EXPECT_EQ(level.Board(),
+                  isTurnUnderWay ? ". . . . . . . . . . Metal / . . . . . . . . . G" : kRedsMetalAndGreen);
+    }
 }
 
 }  // namespace

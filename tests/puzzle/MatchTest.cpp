@@ -118,14 +118,20 @@ TEST(Effects, PaintChangesItsNeighboursAndWaterMakesTwoRingsAlike) {
 }
 
 TEST(Effects, AGroupPopsRingByRingAndASunGoesFirst) {
-    Level level{"Sun R R R R G"};
-    const Lease<Bubble> sun = level.At({0, 0}), near = level.At({1, 0}), far = level.At({4, 0});
-    level.Fire("R", {0, 1});
+    // The ball touches the sun and the first red; only the sun's rays reach the green.
+    Level level{"G Sun R R R R B"};
+    const Lease<Bubble> sun = level.At({1, 0}), lit = level.At({0, 0});
+    const Lease<Bubble> near = level.At({2, 0}), far = level.At({5, 0});
+    level.Fire("R", {1, 1});
     level.WaitForMatch();
     EXPECT_FLOAT_EQ(near->effectTime, 0);
     EXPECT_FLOAT_EQ(far->effectTime, 0.15f);
+    // The sun goes off a ring ahead of the pops, so that its rays start with the group's first ring.
+    EXPECT_FLOAT_EQ(lit->effectTime, 0);
     EXPECT_EQ(sun->state, BubbleState::Sun);
     EXPECT_EQ(near->hitBubble, sun);
+    level.FinishTurn();
+    EXPECT_EQ(level.Board(), ". . . . . . B");
 }
 
 TEST(Effects, WhiteWithNoColourLeftOnTheBoardTakesOneOfTheLevels) {

@@ -44,14 +44,54 @@ TEST(Aim, KeepsTenDegreesOffTheHorizontalAndIgnoresATouchFarBelow) {
     EXPECT_FALSE(ShotTracer::AimDirection({0, -1}, {}));
 }
 
+// Landing cells worked out on paper. Positions are (x, y) from the centre of (5, 0): lines lie 0.89 apart,
+// odd lines are shifted right by half a cell of 1.03. The ball sets off from (0, -11.9) and moves 0.445 a
+// step; the walls stand on the outermost centres, at x = -5.15 and 5.15, and a step that would cross one ends
+// on it. A step stops the ball when it passes within 0.6077 (0.59 of a cell) of a bubble's centre, the ball
+// then takes the cell of the last point that it reached, or of the last one before it whose cell is free, and
+// a path that gets within half a line of the top line ends there.
+struct TracedShot {
+    const char* board;
+    float degrees;
+    Point cell;
+    int bounces;
+};
+
+constexpr const char* kTopLine = "R G B G B G B G B G B";
+constexpr const char* kTwoBelowTheTop = "R G B G B G B G B G B / . . . . G B";
+constexpr const char* kHangingPair = "R G B G B G B G B G B / . G / . G";
+
+constexpr TracedShot kTracedShots[] = {
+    // The step from y -1.22 to -0.775 passes 0.515 from (4, 1) and (5, 1), so the ball stops at (0, -1.22),
+    // in line 1 between those two taken cells; one step back, (0, -1.665) is in line 2.
+    {kTwoBelowTheTop, 90, {5, 2}, 0},
+    // Steps of (0.286, 0.341) meet the right wall at y -5.76; 15 steps after it the ball is at (0.86, -0.65),
+    // and the next step would pass 0.55 from (6, 0).
+    {kTopLine, 50, {5, 1}, 1},
+    // Steps of (0.385, 0.2225) meet the right wall at y -8.93 and the left, 5.95 higher, at -2.98; 11 steps
+    // after it the ball is at (-0.91, -0.53), and the next step would pass 0.52 from (4, 0).
+    {kTopLine, 30, {4, 1}, 2},
+    // Each crossing from wall to wall climbs 1.816, the first half of that, so the sixth bounce is on the
+    // left wall at y -1.91. 18 steps of (0.438, 0.077) on, the ball is at (2.74, -0.52), having passed
+    // (7, 0) 0.63 away, and the next step would pass 0.45 from (8, 0).
+    {kTopLine, 10, {7, 1}, 6},
+    // Off the left wall at y -4.27 with steps of (0.249, 0.369): 5 steps on, the ball is at (-3.91, -2.42),
+    // and the next step grazes (1, 2), passing 0.54 from its centre.
+    {kHangingPair, 124, {1, 3}, 1},
+    // Half a degree flatter, off the wall at y -4.41: the ball passes (1, 2) 0.64 and (1, 1) 0.72 from their
+    // centres, out of reach, and its path ends at (-2.38, -0.37), in (3, 0), which is taken; the point
+    // before, (-2.63, -0.74), is in (2, 1).
+    {kHangingPair, 124.5f, {2, 1}, 1},
+};
+
 TEST(Aim, EveryShotLandsWhereItWasTracedAndSoundsItsBounces) {
-    for (const auto& [degrees, bounces] : {std::pair{90, 0}, {50, 1}, {150, 2}, {10, 6}, {170, 6}}) {
-        Level level{"R G B G B G B G B G B", {.startColors = {0}}};
-        const Point cell = level->TraceShot(degrees);
+    for (const auto& [board, degrees, cell, bounces] : kTracedShots) {
+        Level level{board, {.startColors = {0}}};
+        EXPECT_EQ(level->TraceShot(degrees).ToString(), cell.ToString()) << degrees;
         level.FireAt(degrees);
         level.FinishTurn();
-        EXPECT_EQ(cell.y, 1);
-        EXPECT_EQ(level.At(cell).bubbleInfo.c, 0) << degrees;
+        const Bubble* ball = level->Grid().Get(cell);
+        EXPECT_TRUE(ball && ball->bubbleInfo.c == 0) << degrees << " leaves " << level.Board();
         EXPECT_EQ(TimesPlayed(level, "bubble_bounce"), bounces) << degrees;
     }
 }

@@ -24,7 +24,8 @@ struct GridLayout;
 // decides nothing: the board and the puzzle tell it what to be and which of its routines to play.
 //
 // Start its routines on your own object. Each ends, without calling back, as soon as the piece returns to the
-// pool, so none can touch the piece's next use. They are defined by topic: BubblePops.cpp for those that
+// pool, so none can touch the piece's next use: give a piece back only once every routine of it that ends in
+// points has called back, or those points are lost. They are defined by topic: BubblePops.cpp for those that
 // score, BubbleChanges.cpp and BubbleMoves.cpp for the rest.
 class Bubble : public Brindle::BRRecycleItem {
 public:

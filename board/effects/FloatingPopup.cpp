@@ -18,8 +18,10 @@ constexpr float kRise = 0.5f;
 }  // namespace
 
 Object* FloatingPopup::TakeOver(std::string_view name, const Object& bubble, float raised) {
-    if (!IsWorthShowingAt(bubble)) return nullptr;
+    // The popup hangs beside the bubble, not under it, so a piece that has been hidden while its last points
+    // come in still shows them where it was.
     const Object* board = bubble.Parent();
+    if (!(board ? *board : bubble).IsActiveInHierarchy() || !IsInView(bubble)) return nullptr;
     Object* popup = Brindle::BRPool::GetItem(name, board ? board->Parent() : nullptr);
     if (!popup) return nullptr;
     popup->SetPosition(bubble.Position());

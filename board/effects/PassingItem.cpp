@@ -14,7 +14,11 @@ constexpr float kReach = 4;
 }  // namespace
 
 bool PassingItem::IsWorthShowingAt(const Object& object) {
-    if (!World::HasPicture() || !object.IsActiveInHierarchy()) return false;
+    return object.IsActiveInHierarchy() && IsInView(object);
+}
+
+bool PassingItem::IsInView(const Object& object) {
+    if (!World::HasPicture()) return false;
     const DrawState state = DrawState::Of(object);
     return state.LocalToScreen().Bounds(Rect::Around({0, 0}, Vec2(2 * kReach))).Overlaps(state.clip);
 }

@@ -12,6 +12,8 @@ public:
     // Whether anybody could see something that is shown at the object's place. What is pure show is not even
     // started otherwise.
     static bool IsWorthShowingAt(const Object& object);
+    // The same, whether or not the object itself is shown.
+    static bool IsInView(const Object& object);
 
 protected:
     void EndAfter(float seconds, Ending ending);

@@ -5,6 +5,7 @@
 #include "board/grid/BubbleGrid.h"
 #include "puzzle/ScoreInfo.h"
 #include "puzzle/rules/BoardRules.h"
+#include "puzzle/rules/PendingReports.h"
 #include "puzzle/rules/TurnListener.h"
 
 // A board in play, as all the rules see it.
@@ -35,4 +36,6 @@ struct BoardContext {
     // What random colours are drawn from; never empty in play.
     std::vector<int> palette;
     Shot shot;
+    // Pops, breaks and falls give their pieces back to the pool through it.
+    PendingReports reports;
 };

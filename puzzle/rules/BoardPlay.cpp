@@ -22,6 +22,7 @@ bool BoardPlay::IsAllBubbleStable() const {
 
 void BoardPlay::ClearLoosePieces() {
     drops.Reset();
+    board.reports.Reset();
     board.scoreInfo.matchBubbles.clear();
     AbandonChildren(board.looseLayer);
     for (Object* child : std::vector(board.grid.Owner().Children())) {

@@ -74,7 +74,8 @@ BubbleEffects::Fate BubbleEffects::Hit(Bubble& bubble) {
 void BubbleEffects::Fire(Bubble& special) {
     Count(special, special.bubbleInfo.t);
     board.grid.Remove(special);
-    board.runner.StartRoutine(special.CoAnimationSpecialMatch(special.effectTime, ScoringFor(Piece::Leaves)));
+    board.runner.StartRoutine(
+        special.CoAnimationSpecialMatch(special.effectTime, ScoringFor(special, Piece::Leaves)));
 }
 
 void BubbleEffects::Uncover(Bubble& bubble, float delay) {
@@ -90,7 +91,7 @@ void BubbleEffects::Uncover(Bubble& bubble, float delay) {
 void BubbleEffects::BurstShooterBubble(Bubble& ball) {
     ball.state = BubbleState::Spike;
     board.grid.Remove(ball);
-    Bubble::Scoring scoring = ScoringFor(Piece::Leaves);
+    Bubble::Scoring scoring = ScoringFor(ball, Piece::Leaves);
     scoring.isScore = false;
     board.runner.StartRoutine(
         ball.CoAnimationMatch(ball.bubbleInfo.t, 0, kAudible, ball.bubbleInfo.c, std::move(scoring)));
@@ -102,8 +103,8 @@ void BubbleEffects::Pop(Bubble& bubble) {
         Count(bubble, data.t, ColorCode::Tens(data.c));
     board.grid.Remove(bubble);
     const BubbleData& hitter = bubble.hitBubble->bubbleInfo;
-    board.runner.StartRoutine(
-        bubble.CoAnimationMatch(hitter.t, bubble.effectTime, kAudible, hitter.c, ScoringFor(Piece::Leaves)));
+    board.runner.StartRoutine(bubble.CoAnimationMatch(hitter.t, bubble.effectTime, kAudible, hitter.c,
+                                                      ScoringFor(bubble, Piece::Leaves)));
 }
 
 void BubbleEffects::PopOneColor(Bubble& bubble) {
@@ -112,18 +113,18 @@ void BubbleEffects::PopOneColor(Bubble& bubble) {
     bubble.state = BubbleState::Stay;
     Count(bubble, BubbleType::Normal, bubble.matchedColor);
     board.runner.StartRoutine(bubble.CoAnimationMatch(hitter.t, bubble.effectTime, kAudible,
-                                                      bubble.matchedColor, ScoringFor(Piece::Stays)));
+                                                      bubble.matchedColor, ScoringFor(bubble, Piece::Stays)));
 }
 
 void BubbleEffects::Break(Bubble& bubble) {
     board.grid.Remove(bubble);
     board.runner.StartRoutine(
-        bubble.CoAnimationBreak(bubble.bubbleInfo.t, bubble.effectTime, ScoringFor(Piece::Leaves)));
+        bubble.CoAnimationBreak(bubble.bubbleInfo.t, bubble.effectTime, ScoringFor(bubble, Piece::Leaves)));
 }
 
 void BubbleEffects::Peel(Bubble& bubble, float delay) {
     const BubbleType cover = std::exchange(bubble.bubbleInfo.t, BubbleType::Normal);
-    board.runner.StartRoutine(bubble.CoAnimationBreak(cover, delay, ScoringFor(Piece::Stays)));
+    board.runner.StartRoutine(bubble.CoAnimationBreak(cover, delay, ScoringFor(bubble, Piece::Stays)));
 }
 
 void BubbleEffects::HitStone(Bubble& stone) {
@@ -164,7 +165,7 @@ BubbleEffects::Fate BubbleEffects::HitWhite(Bubble& white) {
     const BubbleData& hitter = white.hitBubble->bubbleInfo;
     white.bubbleInfo.c = IsColorType(hitter.t) ? hitter.c : Random::Game().Pick(ColorsLeft(kWhiteColorLines));
     white.bubbleInfo.t = BubbleType::Normal;
-    board.runner.StartRoutine(white.CoAnimationWhite(white.effectTime, ScoringFor(Piece::Stays)));
+    board.runner.StartRoutine(white.CoAnimationWhite(white.effectTime, ScoringFor(white, Piece::Stays)));
     return Fate::CanBeHitAgain;
 }
 
@@ -220,11 +221,13 @@ bool BubbleEffects::IsExpected(const Bubble& bubble) const {
     return std::find(expected.begin(), expected.end(), &bubble) != expected.end();
 }
 
-Bubble::Scoring BubbleEffects::ScoringFor(Piece piece) const {
-    const auto report = [&board = board, piece](Bubble& bubble, int score) {
-        StopExpecting(board.scoreInfo, bubble);
+Bubble::Scoring BubbleEffects::ScoringFor(Bubble& bubble, Piece piece) {
+    board.reports.Expect(bubble);
+    const auto report = [&board = board, piece](Bubble& reporter, int score) {
+        StopExpecting(board.scoreInfo, reporter);
         board.listener.OnScore(score);
-        if (piece == Piece::Leaves) BRPool::Abandon(bubble);
+        board.reports.Reported(reporter);
+        if (piece == Piece::Leaves) board.reports.GiveBack(reporter);
     };
     return {.comboCount = board.scoreInfo.popCombo, .returnPoint = report};
 }

@@ -48,7 +48,8 @@ private:
     // The plain, resting bubbles within that many steps.
     std::vector<Bubble*> PlainAround(const Bubble& bubble, int rings) const;
     bool IsExpected(const Bubble& bubble) const;
-    Bubble::Scoring ScoringFor(Piece piece) const;
+    // Points with the combo as it stands, and the piece kept out of the pool until they are in.
+    Bubble::Scoring ScoringFor(Bubble& bubble, Piece piece);
 
     BoardContext& board;
     bool didRemoveHoney = false;

@@ -119,11 +119,14 @@ float Drops::LetFall(Bubble& bubble, float delay) {
     bubble.state = BubbleState::Drop;
     if (!board.rules.scoresFalls) bubble.dropScore = 0;
     falling.emplace_back(bubble);
+    board.reports.Expect(bubble);
     board.runner.StartRoutine(
         bubble.CoAnimationDrop(delay, time, start, end, [this](Bubble& fallen, int score) {
             board.listener.OnScore(score);
             board.listener.OnFallen(fallen);
-            BRPool::Abandon(fallen);
+            std::erase(falling, &fallen);
+            board.reports.Reported(fallen);
+            board.reports.GiveBack(fallen);
         }));
     return time;
 }

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "framework/pool/BRPool.h"
 #include "puzzle/rules/ColorSearch.h"
 #include "puzzle/rules/MatchArea.h"
 
@@ -115,6 +114,6 @@ std::vector<Bubble*> EffectChain::AreaOf(Bubble& source, float offsetTime) {
 void EffectChain::GiveUp(std::string_view error) {
     Log::Error("The effect chain failed: {}", error);
     board.scoreInfo.matchBubbles.clear();
-    if (current && !board.grid.Holds(*current)) Brindle::BRPool::Abandon(current);
+    if (current && !board.grid.Holds(*current)) board.reports.GiveBack(*current);
     board.listener.OnChainFailed(error);
 }

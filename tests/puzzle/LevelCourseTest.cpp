@@ -108,23 +108,31 @@ TEST(Falls, WaitForThePopsButNoLongerThanASecond) {
 }
 
 TEST(Retry, InAnyFrameOfATurnLeavesTheNewLevelUntouched) {
-    const char* board =
-        "Honey B R R Plus:R Bomb Coin . Whitehole Whitehole2:1 G / . . Y Ice:R . . . . . . / . . P";
-    for (int frames = 0; frames < 150; frames += 3) {
-        Level level{board};
-        Object& canvas = Object::Create("Canvas").Add<Canvas>(10).Owner();
-        level->canvas = canvas;
-        const std::string fresh = level.Board();
-        level.Fire("R", {4, 1});
-        level.world.Frames(frames);
-        level->InitInfo();
-        level.events.clear();
-        level.world.Wait(4);
-        ASSERT_EQ(level.Board(), fresh) << frames;
-        ASSERT_EQ(level.Score(), 0) << frames;
-        ASSERT_EQ(level.Events(), "") << frames;
-        ASSERT_EQ(level.StrayCount(), 0) << frames;
-        ASSERT_TRUE(canvas.GetAllBelow<BubbleRect>().empty()) << frames;
+    const std::pair<const char*, Brindle::Point> shots[] = {
+        {"Honey B R R Plus:R Bomb Coin . Whitehole Whitehole2:1 G / . . Y Ice:R . . . . . . / . . P", {4, 1}},
+        // The ice cracks and then pops, so its piece waits, hidden, for the crack's points.
+        {"G . . . . Ice:R R / . . . Bomb LineBurster", {5, 1}},
+    };
+    for (const auto& [board, cell] : shots) {
+        for (int frames = 0; frames < 150; frames += 3) {
+            SCOPED_TRACE(testing::Message() << board << " after " << frames << " frames");
+            Level level{board};
+            Object& canvas = Object::Create("Canvas").Add<Canvas>(10).Owner();
+            level->canvas = canvas;
+            const std::string fresh = level.Board();
+            level.Fire("R", cell);
+            level.world.Frames(frames);
+            level->Abandon();
+            ASSERT_EQ(level.StrayCount(), 0);
+            level->InitInfo();
+            level.events.clear();
+            level.world.Wait(4);
+            ASSERT_EQ(level.Board(), fresh);
+            ASSERT_EQ(level.Score(), 0);
+            ASSERT_EQ(level.Events(), "");
+            ASSERT_EQ(level.StrayCount(), 0);
+            ASSERT_TRUE(canvas.GetAllBelow<BubbleRect>().empty());
+        }
     }
 }
 

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "board/bubble/BubbleRect.h"
+#include "board/effects/Score.h"
 #include "data/AppState.h"
 #include "engine/draw/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "puzzle/QuestLink.h"
 #include "tests/puzzle/support/BoardText.h"
 #include "tests/puzzle/support/Level.h"
@@ -149,6 +151,46 @@ TEST(Effects, TheComboGrowsWithEveryPoppingTurnInARow) {
     level.Land("S", {0, 0});
     level.Land("P", {8, 1});
     EXPECT_EQ(level.Score(), 180 + 30);
+}
+
+// The points that float over the board, added up.
+int ShownPoints(const Level& level) {
+    int points = 0;
+    for (const Score* popup : level->Owner().GetAllBelow<Score>()) points += std::stoi(popup->text->Text());
+    return points;
+}
+
+// The ball lands between ice or ink and a red bubble, beside a line burster whose line sets off a bomb. The
+// cover's points come as late as ever, though the piece under it has popped meanwhile.
+TEST(Effects, APieceThatPopsAgainStillScoresItsCoverInTime) {
+    // Until the cover's points, every popup still floats.
+    constexpr float kBeforeTheCover = 0.45f;
+    constexpr float kAfterIt = 0.1f;
+    const struct {
+        const char* board;
+        int beforeTheCover, score;
+    } cases[] = {
+        // The ball, the red, the burster, the bomb and the ice again; the crack.
+        {"G . . . . Ice:R R / . . . Bomb LineBurster", 50, 50 + 10},
+        // The ball, the red and the inked bubble; the peel.
+        {"G . . . . Ink:R R", 30, 30 + 10},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.board);
+        Level level{test.board, {.colors = {0, 1}, .startColors = {0}, .world = {.hasPicture = true}}};
+        level.FireAt(89);
+        level.WaitForMatch();
+        level.world.Wait(kBeforeTheCover);
+        EXPECT_EQ(level.Score(), test.beforeTheCover);
+        level.world.Wait(kAfterIt);
+        EXPECT_EQ(level.Score(), test.score);
+        EXPECT_EQ(ShownPoints(level), test.score);
+
+        level.FinishTurn();
+        EXPECT_EQ(level.Score(), test.score);
+        EXPECT_EQ(level.Board(), "G");
+        EXPECT_EQ(level.StrayCount(), 0);
+    }
 }
 
 class Quests : public QuestLink {

@@ -81,7 +81,7 @@ void PuzzleCtrl::Update() {
     } else if (shooterState == ShooterState::Move && AimedBall()) {
         parts->turn.Shoot();
     } else if (IsOutOfTime() && shooterState == ShooterState::Stay && Grid().HasBubble() && IsTurnOver()) {
-        // A turn that the clock caught under way may yet clear the board: its end decides, not the clock.
+        // The clock fails a level only here, once no turn is left under way: any of them may yet clear it.
         parts->phases.TimeOut();
     } else if (TakesInput()) {
         parts->aim.MouseTouch(*AimedBall());

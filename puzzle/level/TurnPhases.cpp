@@ -85,7 +85,10 @@ PUMP_STATE TurnPhases::EndPump() {
     return calls == 1 || slide.IsRunning() ? END : GetNextPhaseOfEnd();
 }
 
+// Against the clock a turn's end never fails the level: a ball shot in time may still be in the air, or this
+// turn's honey on its way to the last colour. The per-frame step fails it once all of that has come to rest.
 PUMP_STATE TurnPhases::GetNextPhaseOfEnd() const {
-    if (parts.puzzle.IsClear()) return CLEAR;
-    return parts.puzzle.IsFailLevel() ? FAIL : IDLE;
+    const PuzzleCtrl& puzzle = parts.puzzle;
+    if (puzzle.IsClear()) return CLEAR;
+    return puzzle.IsFailLevel() && !puzzle.isTimeAttack ? FAIL : IDLE;
 }

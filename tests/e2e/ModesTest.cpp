@@ -40,9 +40,13 @@ void RestartAndVisit(PlayedGame& game, std::string_view mapButton) {
     Visit(game, mapButton);
 }
 
-void ClearLevel(PlayedGame& game, const LevelData& level) {
+void AwaitLevel(PlayedGame& game, const LevelData& level) {
     game.WaitUntil("the level",
                    [&] { return game.Page() == "PlayPage" && game.Number("level") == level.levelNumber; });
+}
+
+void ClearLevel(PlayedGame& game, const LevelData& level) {
+    AwaitLevel(game, level);
     game.Run("dismiss\nshoot 90");
 }
 
@@ -162,6 +166,11 @@ std::string MomentOf(const PuzzleCtrl& puzzle) {
     return "neither";
 }
 
+void ShootUpWithSecondsLeft(PlayedGame& game, float seconds) {
+    while (PuzzleCtrl::Instance()->timer > seconds) game.Step();
+    game.Run("shoot 90");
+}
+
 TEST(TimeAttack, TheLastShotWinsTheRunThoughTheClockRunsOutDuringIt) {
     // How long before the end the ball leaves, and where it is when the clock shows 0.
     for (const auto& [secondsLeft, moment] : {std::pair{0.2f, "in the air"}, {0.6f, "popping"}}) {
@@ -171,22 +180,33 @@ TEST(TimeAttack, TheLastShotWinsTheRunThoughTheClockRunsOutDuringIt) {
         Visit(game, "OnClickTimeAttack");
         game.Click("OnClickStart");
         for (int i = 0; i < 2; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
-        game.WaitUntil("the last level", [&] {
-            return game.Page() == "PlayPage" &&
-                   game.Number("level") == TimeAttackHelper::GetLevel(2).levelNumber;
-        });
+        AwaitLevel(game, TimeAttackHelper::GetLevel(2));
         game.Run("dismiss");
         PuzzleCtrl& puzzle = *PuzzleCtrl::Instance();
         puzzle.onTimer.Add([&](float timer) {
             if (timer <= 0 && momentAtZero.empty()) momentAtZero = MomentOf(puzzle);
         });
-        while (puzzle.timer > secondsLeft) game.Step();
-        game.Run("shoot 90");
+        ShootUpWithSecondsLeft(game, secondsLeft);
 
         EXPECT_EQ(momentAtZero, moment);
         EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
         EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/2/1/[0-9]+(/[0-9]+,1){3}"));
     }
+}
+
+TEST(TimeAttack, ALevelClearedAsTheClockRunsOutKeepsItsBoxAndLeavesNoTimeForTheNext) {
+    PlayedGame game(RedsAndMetal());
+    Visit(game, "OnClickTimeAttack");
+    game.Click("OnClickStart");
+    AwaitLevel(game, TimeAttackHelper::GetLevel(0));
+    game.Run("dismiss");
+    // The clock runs out while the reds pop.
+    ShootUpWithSecondsLeft(game, 0.6f);
+
+    game.Await("FailPopup");
+    EXPECT_EQ(game.Number("level"), TimeAttackHelper::GetLevel(1).levelNumber);
+    EXPECT_THAT(game.Labels(), Contains("TIME OVER"));
+    EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/2/1/[0-9]+/[0-9]+,1(/[0-9]+,0){2}"));
 }
 
 // A stage's coins split the one row of a test level, so it takes more than one shot.

@@ -243,6 +243,53 @@ TEST(TimeAttack, ATurnUnderWayWhenTheClockRunsOutIsDecidedAtItsEnd) {
     }
 }
 
+// A red ball at the left end of the reds pops them for long enough that the next ball, a blue beside the
+// blues, is shot while they pop, and is still in the air when their turn ends. That ball leaves no colour,
+// unless the green hangs from the metal block. Honey, which the reds leave, flies to the last colour after
+// its turn has ended.
+constexpr const char* kRedsMetalAndBlues = "R R R R R R R R Metal B B";
+constexpr const char* kRedsMetalBluesAndGreen = "R R R R R R R R Metal B B / . . . . . . . . G";
+constexpr const char* kRedsMetalAndHoney = "R R Metal Honey G";
+constexpr Brindle::Point kLeftEnd{0, 1};
+constexpr Brindle::Point kBesideTheBlues{9, 1};
+// From the end of a turn's pops to its end: three calls of HONEY, one of SPIKE and two of END.
+constexpr int kFramesFromPopsToEnd = 6;
+
+bool IsTheBlueInTheAir(const Level& level) {
+    return !level->Grid().Get(kBesideTheBlues);
+}
+
+bool IsTheHoneyInTheAir(const Level& level) {
+    return level->Grid().HasColorBubble();
+}
+
+TEST(TimeAttack, ATurnsEndWaitsForWhatIsStillOnItsWayWhenTheClockHasRunOut) {
+    struct Case {
+        const char* board;
+        const char* nextBall;
+        bool (*isOnItsWay)(const Level&);
+        const char* end;
+    };
+    for (const auto& [board, nextBall, isOnItsWay, end] : {
+             Case{kRedsMetalAndBlues, "B", IsTheBlueInTheAir, "End clear"},
+             Case{kRedsMetalBluesAndGreen, "B", IsTheBlueInTheAir, "End fail"},
+             Case{kRedsMetalAndHoney, nullptr, IsTheHoneyInTheAir, "End clear"},
+         }) {
+        SCOPED_TRACE(board);
+        Level level{board, {.timeAttackSeconds = 60}};
+        level.Fire("R", kLeftEnd);
+        if (nextBall) level.Fire(nextBall, kBesideTheBlues);
+        level->timer = TestWorld::kFrame;
+        level.WaitFor("Praise");
+        level.world.Frames(kFramesFromPopsToEnd + 1);
+        ASSERT_EQ(level->timer, 0);
+        ASSERT_TRUE(isOnItsWay(level));
+
+        level.WaitFor("End");
+        EXPECT_EQ(level.Events("End"), end);
+    }
+}
+
 TEST(TimeAttack, ABallThatTheClockStopsBeforeItIsShotStays) {
     for (const bool isTurnUnderWay : {false, true}) {
         SCOPED_TRACE(isTurnUnderWay ? "during a turn" : "between turns");

@@ -6,6 +6,7 @@
 #include "framework/popups/BRPopupManager.h"
 #include "widgets/AdjustmentPopup.h"
 #include "widgets/BackKey.h"
+#include "widgets/CounterStrip.h"
 #include "widgets/DialogAnimation.h"
 #include "widgets/Interstitial.h"
 #include "widgets/ItemCounterRow.h"
@@ -21,10 +22,15 @@ constexpr Vec2 kWindowPosition{0, -12};
 constexpr float kRibbonInset = 50;
 constexpr float kWidestRibbon = 500;
 
+// How deep the strips reach at the least: under a row of counters, and under the coin counter alone, which
+// stands in the middle of its own.
+constexpr float kRowStripDepth = ItemCounterRow::kHeight + 16;
+constexpr float kCoinStripDepth = 136;
+
 // It is laid out to span the screen, and adjusts itself to the width of a phone and to the cutout.
-Object& AddHeader(Canvas& canvas) {
+Object& AddHeader(Canvas& canvas, std::string name) {
     constexpr float kWidth = Canvas::kReferenceSize.x;
-    UiRect& header = UiRect::Create(canvas.Owner(), "header", {}, {kWidth, 0}).SetAnchor(Anchor::kTop);
+    UiRect& header = UiRect::Create(canvas.Owner(), std::move(name), {}, {kWidth, 0}).SetAnchor(Anchor::kTop);
     header.Owner().SetScale(canvas.Size().x / kWidth);
     header.Owner().Add<AdjustmentPopup>(header, true);
     return header.Owner();
@@ -42,11 +48,13 @@ bool Dialog::Open(std::string_view name, std::any param, CloseCallback closeCall
 void Dialog::OnCreate() {
     Canvas& canvas = PopupCanvas();
     Object& veil = Parts::Veil(Owner()).Owner();
+    strips = AddHeader(canvas, "strips");
     window = Parts::Group(Owner(), "window", kWindowPosition);
     surround = UiRect::Create(Owner(), "surround").Stretch().Owner();
-    header = AddHeader(canvas);
+    header = AddHeader(canvas, "header");
     std::vector<Handle<CanvasGroup>> fading;
-    for (Object* part : {&veil, surround.Get(), header.Get()}) fading.emplace_back(part->Add<CanvasGroup>());
+    for (Object* part : {&veil, strips.Get(), surround.Get(), header.Get()})
+        fading.emplace_back(part->Add<CanvasGroup>());
     Owner().Add<DialogAnimation>(*window, std::move(fading));
     BuildLayout();
 }
@@ -80,21 +88,21 @@ GameButton& Dialog::AddCloseButton() {
 }
 
 ItemCounter& Dialog::AddCoinCounter() {
-    Object& corner = UiRect::Create(*header, "coins", {118, -44}).SetAnchor(Anchor::kTopLeft).Owner();
-    return ItemCounter::Create(corner, ItemId::kCoin, {});
-}
-
-ItemCounter& Dialog::AddBackedCoinCounter() {
-    // Enough to cover the play screen's box of moves.
-    constexpr float kBackingDepth = 136;
-    ItemCounterRow::AddBacking(*header, kBackingDepth);
-    ItemCounter& counter = AddCoinCounter();
-    counter.Owner().GetRect()->SetAnchoredPosition({8, -20});
+    constexpr Vec2 kPlace{126, -64};
+    ItemCounter& counter = ItemCounter::Create(*header, ItemId::kCoin, kPlace);
+    counter.Owner().GetRect()->SetAnchor(Anchor::kTopLeft);
+    CounterStrip::Add(counter.Owner(), *strips, kCoinStripDepth);
     return counter;
 }
 
+ItemCounterRow& Dialog::AddCounterRow() {
+    ItemCounterRow& row = ItemCounterRow::Create(*header);
+    CounterStrip::Add(row.Owner(), *strips, kRowStripDepth);
+    return row;
+}
+
 void Dialog::AddWallet() {
-    Object& counter = AddBackedCoinCounter().FollowInventory().Owner();
+    Object& counter = AddCoinCounter().FollowInventory().Owner();
     GameButton::Round(counter, HANDLER(OnClickStore), ButtonColor::Green, "icon_plus", {116, 0}, 54);
 }
 

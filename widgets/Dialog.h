@@ -10,6 +10,7 @@
 
 class CanvasGroup;
 class ItemCounter;
+class ItemCounterRow;
 
 // The base of the game's dialogs: the veil, the window that pops up and shrinks away, the back key, and the
 // guard that keeps a second press from acting while a first one still does.
@@ -50,10 +51,10 @@ protected:
     Object& AddPanel(std::string_view text, Vec2 size);
     // At the panel's top right corner.
     GameButton& AddCloseButton();
-    // At the header's left end.
+    // At the header's left end. It stands on a strip (see CounterStrip), which comes and goes with it.
     ItemCounter& AddCoinCounter();
-    // The same, on a strip that hides the page's own bar, whose figures would show through it.
-    ItemCounter& AddBackedCoinCounter();
+    // The player's coins and boosters along the header, on a strip in the same way.
+    ItemCounterRow& AddCounterRow();
     // The same, following the balance, with a plus button for the shop.
     void AddWallet();
 
@@ -76,6 +77,8 @@ private:
     Handle<Object> window;
     Handle<Object> surround;
     Handle<Object> header;
+    // Behind the window, for the counters' strips.
+    Handle<Object> strips;
     Handle<Object> panel;
     int holds = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "data/player/ItemInfo.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 
 ItemCounterRow& ItemCounterRow::Create(Object& parent) {
     constexpr std::pair<const char*, float> kWidths[] = {
@@ -11,23 +10,16 @@ ItemCounterRow& ItemCounterRow::Create(Object& parent) {
     };
     constexpr float kGap = 7;
     constexpr float kMargin = 12;
-    constexpr float kBackingDrop = 16;
     const Vec2 size{Canvas::kReferenceSize.x, kHeight};
     Object& object =
         UiRect::Create(parent, "counters", {0, -kHeight / 2}, size).SetAnchor(Anchor::kTop).Owner();
     auto& row = object.Add<ItemCounterRow>();
-    AddBacking(object, kHeight + kBackingDrop);
     float left = kMargin - size.x / 2;
     for (const auto& [item, width] : kWidths) {
         row.counters.emplace_back(ItemCounter::Create(object, item, {left + width / 2, 0}, width));
         left += width + kGap;
     }
     return row;
-}
-
-void ItemCounterRow::AddBacking(Object& parent, float depth) {
-    constexpr Vec2 kSize{4 * Canvas::kReferenceSize.x, 3 * kHeight};
-    Image::Create(parent, "bar_top", {0, kSize.y / 2 - depth}, kSize).GetRect().SetAnchor(Anchor::kTop);
 }
 
 ItemCounter& ItemCounterRow::Of(std::string_view item) const {

@@ -12,8 +12,6 @@ public:
 
     // Along the top edge of `parent`.
     static ItemCounterRow& Create(Object& parent);
-    // The strip alone. It hides the page's own bar, whose figures would show through the counters.
-    static void AddBacking(Object& parent, float depth);
 
     // The coin counter for an item that has none.
     ItemCounter& Of(std::string_view item) const;

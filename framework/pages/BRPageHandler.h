@@ -16,6 +16,10 @@ public:
     Camera* PageCamera() const;
     Canvas* PageCanvas() const;
 
+    // How far the page's own bar reaches down from the top of the screen, in pixels. A dialog that shows
+    // counters hides the bar under a strip at least as deep, as the bar's figures would show around them.
+    virtual float TopBarDepth() const { return 0; }
+
     // While off, the pointer passes through the page's canvas.
     virtual bool InputEnabled() const { return inputEnabled; }
     virtual void SetInputEnabled(bool value);

@@ -24,7 +24,7 @@ void DailyBonusPopup::BuildLayout() {
     AddFooters(panel);
     closeButton = AddCloseButton();
     AddRewardPanel();
-    counters = ItemCounterRow::Create(Header());
+    counters = AddCounterRow();
 }
 
 void DailyBonusPopup::AddCalendar(Object& panel) {

@@ -17,7 +17,7 @@ constexpr float kLargestRowScale = 1.25f;
 }  // namespace
 
 void GiftPopup::BuildLayout() {
-    counters = ItemCounterRow::Create(Header());
+    counters = AddCounterRow();
     Object& panel = AddPanel("Gift", {580, 680});
     Parts::Shine(panel, {0, 176}, 240);
     box = Parts::Picture(panel, "gift_berry_closed", {0, 180}, 160);

@@ -36,6 +36,10 @@ void PlayPage::OnWillLeave() {
     AppState::PlayBGM("bgm");
 }
 
+float PlayPage::TopBarDepth() const {
+    return hud->TopBarDepth();
+}
+
 void PlayPage::Init() {
     playTime = 0;
     HoldInput(false);

@@ -20,6 +20,7 @@ class PlayPage : public Brindle::BRPageHandler {
 public:
     void OnWillEnter(const std::any& param) override;
     void OnWillLeave() override;
+    float TopBarDepth() const override;
 
     // Starts the session's level afresh, or leaves the page when it cannot be played.
     void Init();

@@ -1,12 +1,20 @@
+#include <limits>
+
 #include "data/ads/AdManagerInterface.h"
+#include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
+#include "engine/draw/Drawable.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "framework/BRSound.h"
 #include "framework/notifications/BRLNManager.h"
+#include "framework/popups/BRPopupManager.h"
+#include "progression/gifts/GiftPopup.h"
 #include "screens/ads/HouseAds.h"
+#include "screens/dialogs/clear/ClearPopup.h"
 #include "screens/dialogs/clear/ClearRewards.h"
 #include "screens/dialogs/level/ContinuePopup.h"
+#include "screens/dialogs/level/FailPopup.h"
 #include "screens/dialogs/shop/ItemStorePopup.h"
 #include "screens/play/PlayPage.h"
 #include "screens/play/StartChain.h"
@@ -15,11 +23,16 @@
 #include "tools/driver/GameState.h"
 #include "tools/driver/View.h"
 #include "widgets/AdjustmentPopup.h"
+#include "widgets/ItemCounter.h"
 #include "widgets/Reward.h"
 
+using testing::AllOf;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Le;
+using testing::Not;
 using enum ScriptedAds::Ending;
 
 namespace {
@@ -209,6 +222,66 @@ TEST(Dialogs, NoControlLiesUnderACutoutOnATallScreen) {
         const Rect bounds = control.object->GetRect()->ScreenBounds();
         EXPECT_LE(bounds.max.y, screen.SafeArea().max.y) << control.object->Name();
         EXPECT_GE(bounds.min.y, screen.SafeArea().min.y) << control.object->Name();
+    }
+}
+
+// The lowest point, in screen pixels from the bottom, of what is drawn at `object` and below it.
+float LowestEdge(const Object& object) {
+    float lowest = std::numeric_limits<float>::max();
+    for (const Visual* visual : object.GetAllBelow<Visual>()) {
+        const Rect bounds = DrawState::Of(visual->Owner()).LocalToScreen().Bounds(visual->Area());
+        if (visual->IsLive()) lowest = std::min(lowest, bounds.min.y);
+    }
+    return lowest;
+}
+
+// The figures of the play screen's bar, its box of moves and the stage's coins would show around the
+// counters.
+TEST(Dialogs, CountersStandOnAStripThatHidesThePlayScreensBar) {
+    struct Setting {
+        Screen screen;
+        bool isAdsFree = false;
+    };
+    const Setting settings[] = {
+        {{.size = {640, 1136}}},
+        {{.size = {540, 1200}}},
+        {{.size = {768, 1024}}},
+        {{.size = {540, 1200}, .topInset = 100}},
+        // Its bar is shown at full size, there being no ad banner to leave room for.
+        {{.size = {640, 1136}}, true},
+    };
+    const std::pair<const char*, std::any> dialogs[] = {
+        {"ClearPopup", ClearPopupParam{.levelNumber = 8, .star = 3}},
+        {"ClearPopup",
+         ClearPopupParam{.levelNumber = 8, .star = 3, .isTreasureHunt = true, .treasureHuntLevelNumber = 1}},
+        {"ContinuePopup", ContinuePopupParam{}},
+        {"FailPopup", FailPopupParam{.levelNumber = 8}},
+        {"ItemStorePopup", ItemStorePopupParam{BubbleItems::Bomb}},
+        {"DailyBonusPopup", {}},
+        {"GiftPopup", GiftPopupParam{{{ItemId::kCoin, 10}}, "1"}},
+        {"RewardPopup", Reward{ItemId::kCoin, 10, "DailyQuest_0"}},
+    };
+    for (const Setting& setting : settings) {
+        DialogGame game({.cleared = 8, .host = {.screen = setting.screen}});
+        if (setting.isAdsFree) InventoryData::Gain(ItemId::kAdsFree, 1, "gift");
+        game.Play(8);
+        const float barEdge = LowestEdge(*GameState::CurrentPlayPage()->Owner().Find("topUI"));
+        for (const auto& [name, param] : dialogs) {
+            SCOPED_TRACE(testing::Message()
+                         << name << " at " << setting.screen.size.x << "x" << setting.screen.size.y
+                         << (setting.isAdsFree ? " free of ads" : ""));
+            game.Open(name, param);
+            const Object& dialog = Brindle::BRPopupManager::Find(name)->Owner();
+            std::vector<float> strips;
+            for (const Object* strip : dialog.Find("strips")->Children())
+                if (strip->IsActiveInHierarchy()) strips.push_back(LowestEdge(*strip));
+            if (dialog.GetAllBelow<ItemCounter>().empty())
+                EXPECT_THAT(strips, IsEmpty()) << "a strip without counters";
+            else
+                EXPECT_THAT(strips, AllOf(Not(IsEmpty()), Each(Le(barEdge))));
+            Brindle::BRPopupManager::Hide(name);
+            game.Wait(1);
+        }
     }
 }
 

@@ -41,7 +41,7 @@ void ClearPopup::BuildLayout() {
 
     BuildChest();
     coins = AddCoinCounter();
-    inventory = ItemCounterRow::Create(Header());
+    inventory = AddCounterRow();
 }
 
 void ClearPopup::BuildStars(Object& panel) {

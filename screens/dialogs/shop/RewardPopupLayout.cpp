@@ -3,7 +3,7 @@
 #include "widgets/Theme.h"
 
 void RewardPopup::BuildLayout() {
-    counters = ItemCounterRow::Create(Header());
+    counters = AddCounterRow();
     Object& panel = AddPanel("Reward", {480, 420});
     Parts::Shine(panel, {0, 14}, 300);
     rewardIcon = Parts::Picture(panel, "item_coin", {0, 14}, 150);

@@ -6,7 +6,7 @@
 #include "widgets/Theme.h"
 
 void RewardedInterstitialPopup::BuildLayout() {
-    coins = AddBackedCoinCounter();
+    coins = AddCoinCounter();
     Object& panel = AddPanel("Free Coins", {560, 640});
     effectStartPos = Parts::Picture(Parts::Shine(panel, {0, 124}, 300), "coins_large", {}, 170).Owner();
     Label::Create(panel, fmt::format("Watch a video for {} coins!", kRewardCoins), Theme::kBody, {0, -22},

@@ -23,7 +23,7 @@ void StorePopup::BuildLayout() {
                          {0, -372}, {500, 30})
                .Owner();
     AddCloseButton();
-    counters = ItemCounterRow::Create(Header());
+    counters = AddCounterRow();
 }
 
 // Answers the booster's picture.

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "engine/World.h"
+#include "engine/ui/UiRect.h"
 #include "framework/BRSound.h"
 #include "progression/achievements/AchievementManager.h"
 #include "progression/quests/DailyQuestManager.h"
@@ -106,6 +108,11 @@ void PlayHud::WithdrawVideoOffer() {
 
 void PlayHud::HideVideoOffer() {
     watchAdsButton->SetActive(false);
+}
+
+float PlayHud::TopBarDepth() const {
+    const float lowest = std::min(bar->ScreenBounds().min.y, movesBox->ScreenBounds().min.y);
+    return World::GetScreen().size.y - lowest;
 }
 
 void PlayHud::RefreshRewardAlarm() {

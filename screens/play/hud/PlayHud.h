@@ -8,6 +8,7 @@ class Callouts;
 class GameButton;
 class Label;
 class PlayPage;
+class UiRect;
 
 // The play screen's display: the top bar with the moves or the clock, the score and the pause button, the two
 // buttons beside the shooter, and the texts that flash up over the board. It lies on the page's canvas.
@@ -28,6 +29,8 @@ public:
     void HideVideoOffer();
     // Marks the pause button, and shows the alarm's own, while a reward waits to be claimed.
     void RefreshRewardAlarm();
+    // How far the top bar reaches down the screen, in pixels, its box of moves included.
+    float TopBarDepth() const;
 
     Handle<Label> remainCount;
 
@@ -46,6 +49,8 @@ private:
     Object& topBar;
     Object& shooterLine;
 
+    Handle<UiRect> bar;
+    Handle<UiRect> movesBox;
     Handle<Label> levelName;
     Handle<Label> mode;
     Handle<Label> timer;

@@ -39,11 +39,11 @@ void PlayHud::OnCreate() {
 }
 
 void PlayHud::BuildTopBar() {
-    Image::Create(topBar, "bar_top")
-        .GetRect()
-        .SetAnchors(Anchor::kLeft, Anchor::kRight)
-        .SetSizeDelta({0, kBarHeight + kOverhang})
-        .SetAnchoredPosition({0, (kOverhang - kBarHeight) / 2});
+    bar = Image::Create(topBar, "bar_top")
+              .GetRect()
+              .SetAnchors(Anchor::kLeft, Anchor::kRight)
+              .SetSizeDelta({0, kBarHeight + kOverhang})
+              .SetAnchoredPosition({0, (kOverhang - kBarHeight) / 2});
 
     pauseButton = GameButton::Picture(AddSlot(topBar, "pause", 0.04f, 28),
                                       {"OnClickPause", [this] { page.flow->OnClickPause(); }},
@@ -64,6 +64,7 @@ void PlayHud::BuildMovesBox() {
     constexpr Vec2 kNumberPlace{0, -12};
     Object& box = Image::Create(topBar, "button_cream", {0, -8 - kMovesBox.y / 2}, kMovesBox).Owner();
     box.SetName("movesBox");
+    movesBox = box.GetRect();
     mode = Label::Create(box, "", Theme::kHeading.Sized(28), {0, 48});
     remainCount = Label::Create(box, "", kMovesStyle, kNumberPlace, {132, 96});
     aniRemainCount = remainCount->Owner().Add<AnimateRemain>(*remainCount);

@@ -241,12 +241,19 @@ TEST(Booster, IsRefusedWithNoMoveLeftAndTheLevelEnds) {
 }
 
 TEST(Booster, ThirtyFallsEarnAFreeFirecracker) {
-    Level level{
+    // Blues that hang from the last red of the top line: 27 in four lines, and two in a fifth.
+    const std::string blues =
         "R R R R . . . . . . G / . . . B B B B B B / . . . B B B B B B B / . . . B B B B B B B / . . . B B B "
-        "B B B B / . . . B B B B B B B"};
+        "B B B B / . . . B B";
+    Level oneShort{blues};
+    oneShort.Land("R", {0, 1});
+    EXPECT_EQ(oneShort.Events(), "Moves 19, Praise 29");
+    EXPECT_FALSE(oneShort->stage.firecrackerComboProgress->IsFullGauge());
+
+    Level level{blues + " B"};
     const int owned = InventoryData::GetItemCount("Firecracker");
     level.Land("R", {0, 1});
-    EXPECT_EQ(level.Events(), "Moves 19, Praise 34, Charged, Hint Firecracker");
+    EXPECT_EQ(level.Events(), "Moves 19, Praise 30, Charged, Hint Firecracker");
     EXPECT_TRUE(level->stage.firecrackerComboProgress->IsFullGauge());
 
     level.Arm(BubbleType::Firecracker);

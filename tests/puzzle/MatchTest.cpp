@@ -144,12 +144,13 @@ TEST(Effects, WhiteWithNoColourLeftOnTheBoardTakesOneOfTheLevels) {
 }
 
 TEST(Effects, TheComboGrowsWithEveryPoppingTurnInARow) {
-    Level level{"R R G G B B Y . P P"};
+    Level level{"R R G G B B Y Stone:1 P P"};
     level.Land("R", {0, 1});
     level.Land("G", {2, 1});
     level.Land("B", {4, 1});
     EXPECT_EQ(level.Score(), 30 + 60 + 90);
-    level.Land("S", {0, 0});
+    // A ball that only cracks a stone pops nothing, and ends the row.
+    level.Land("S", {7, 1});
     level.Land("P", {8, 1});
     EXPECT_EQ(level.Score(), 180 + 30);
 }

@@ -157,8 +157,14 @@ TEST(TreasureHunt, HidesMoreCoinsInLaterStagesAndCountsThoseCollected) {
 }
 
 TEST(TimeAttack, HasAnItemInEachFiftyBubblesAndNoSigns) {
-    for (const auto& [lines, items] : {std::pair{4, 0}, {12, 2}}) {
-        Level level{FullLines(lines) + "Plus:R Minus:R", {.timeAttackSeconds = 60}};
+    struct Case {
+        int lines, reds, items;
+    };
+    // Four full lines hold 42 bubbles and twelve 126; a plus, a minus and some reds follow them.
+    for (const auto& [lines, reds, items] : {Case{4, 5, 0}, {4, 6, 1}, {12, 0, 2}}) {
+        std::string board = FullLines(lines) + "Plus:R Minus:R";
+        for (int red = 0; red < reds; ++red) board += " R";
+        Level level{board, {.timeAttackSeconds = 60}};
         const auto count = [&](auto test) {
             return std::ranges::count_if(level->Grid().GetRemainBubbles(),
                                          [&](const Bubble* bubble) { return test(bubble->bubbleInfo.t); });

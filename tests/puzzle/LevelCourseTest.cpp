@@ -93,18 +93,33 @@ TEST(Moves, UnlimitedOnesSaturateAndEndWithThreeStarsAndTenBonusBalls) {
     EXPECT_EQ(level->scoreInfo.star, 3);
 }
 
+// One long group that snakes through three lines, with a bubble hanging from it.
+constexpr const char* kSnake =
+    "G . R R R R R R R R R / . . . . . . . . . R / . R R R R R R R R R R / . R / . R R R R R R R R R / . B";
+
 TEST(Falls, WaitForThePopsButNoLongerThanASecond) {
-    // One long group that snakes through three lines, with a bubble hanging from it.
-    Level level{
-        "G . R R R R R R R R R / . . . . . . . . . R / . R R R R R R R R R R / . R / . R R R R R R R R R / . "
-        "B"};
-    const Lease<Bubble> loose = level.At({1, 5});
-    level.Fire("R", {9, 5});
-    level.WaitForMatch();
-    const double start = World::Time();
-    level.WaitUntil([&] { return !level->Grid().Holds(*loose); });
-    EXPECT_NEAR(World::Time() - start, 1, 0.04);
-    EXPECT_EQ(level.Events("Praise"), "");
+    const struct {
+        const char* board;
+        Brindle::Point ball, loose;
+        double seconds;
+        const char* praise;
+    } cases[] = {
+        // The group's last ring starts 0.1 s after its first, and takes 0.11 s to pop.
+        {"R R R R / . B", {0, 1}, {1, 1}, 0.21, "Praise 1"},
+        // Its pops go on for longer than a second.
+        {kSnake, {9, 5}, {1, 5}, 1, ""},
+    };
+    for (const auto& [board, ball, looseCell, seconds, praise] : cases) {
+        SCOPED_TRACE(board);
+        Level level{board};
+        const Lease<Bubble> loose = level.At(looseCell);
+        level.Fire("R", ball);
+        level.WaitForMatch();
+        const double start = World::Time();
+        level.WaitUntil([&] { return !level->Grid().Holds(*loose); });
+        EXPECT_NEAR(World::Time() - start, seconds, 0.04);
+        EXPECT_EQ(level.Events("Praise"), praise);
+    }
 }
 
 TEST(Retry, InAnyFrameOfATurnLeavesTheNewLevelUntouched) {
@@ -150,8 +165,14 @@ TEST(TreasureHunt, HidesMoreCoinsInLaterStagesAndCountsThoseCollected) {
 }
 
 TEST(TimeAttack, HasAnItemInEachFiftyBubblesAndNoSigns) {
-    for (const auto& [lines, items] : {std::pair{4, 0}, {12, 2}}) {
-        Level level{FullLines(lines) + "Plus:R Minus:R", {.timeAttackSeconds = 60}};
+    struct Case {
+        int lines, reds, items;
+    };
+    // Four full lines hold 42 bubbles and twelve 126; a plus, a minus and some reds follow them.
+    for (const auto& [lines, reds, items] : {Case{4, 5, 0}, {4, 6, 1}, {12, 0, 2}}) {
+        std::string board = FullLines(lines) + "Plus:R Minus:R";
+        for (int red = 0; red < reds; ++red) board += " R";
+        Level level{board, {.timeAttackSeconds = 60}};
         const auto count = [&](auto test) {
             return std::ranges::count_if(level->Grid().GetRemainBubbles(),
                                          [&](const Bubble* bubble) { return test(bubble->bubbleInfo.t); });

@@ -120,20 +120,23 @@ TEST(Effects, PaintChangesItsNeighboursAndWaterMakesTwoRingsAlike) {
 }
 
 TEST(Effects, AGroupPopsRingByRingAndASunGoesFirst) {
-    // The ball touches the sun and the first red; only the sun's rays reach the green.
-    Level level{"G Sun R R R R B"};
-    const Lease<Bubble> sun = level.At({1, 0}), lit = level.At({0, 0});
-    const Lease<Bubble> near = level.At({2, 0}), far = level.At({5, 0});
-    level.Fire("R", {1, 1});
+    // The ball touches the sun and a red. The sun's rays reach the green, and a red of the group's second
+    // ring.
+    Level level{"R R R G . B / . R Sun"};
+    const Lease<Bubble> sun = level.At({2, 1}), lit = level.At({3, 0});
+    const Lease<Bubble> near = level.At({1, 1}), reached = level.At({2, 0}), far = level.At({0, 0});
+    level.Fire("R", {2, 2});
     level.WaitForMatch();
     EXPECT_FLOAT_EQ(near->effectTime, 0);
-    EXPECT_FLOAT_EQ(far->effectTime, 0.15f);
-    // The sun goes off a ring ahead of the pops, so that its rays start with the group's first ring.
+    EXPECT_FLOAT_EQ(far->effectTime, 0.1f);
+    // The sun goes off a ring ahead of the pops, so that its rays start with the group's first ring; a red
+    // that it reaches keeps its own ring.
     EXPECT_FLOAT_EQ(lit->effectTime, 0);
+    EXPECT_FLOAT_EQ(reached->effectTime, 0.05f);
     EXPECT_EQ(sun->state, BubbleState::Sun);
-    EXPECT_EQ(near->hitBubble, sun);
+    EXPECT_EQ(reached->hitBubble, sun);
     level.FinishTurn();
-    EXPECT_EQ(level.Board(), ". . . . . . B");
+    EXPECT_EQ(level.Board(), ". . . . . B");
 }
 
 TEST(Effects, WhiteWithNoColourLeftOnTheBoardTakesOneOfTheLevels) {
@@ -143,12 +146,13 @@ TEST(Effects, WhiteWithNoColourLeftOnTheBoardTakesOneOfTheLevels) {
 }
 
 TEST(Effects, TheComboGrowsWithEveryPoppingTurnInARow) {
-    Level level{"R R G G B B Y . P P"};
+    Level level{"R R G G B B Y Stone:1 P P"};
     level.Land("R", {0, 1});
     level.Land("G", {2, 1});
     level.Land("B", {4, 1});
     EXPECT_EQ(level.Score(), 30 + 60 + 90);
-    level.Land("S", {0, 0});
+    // A ball that only cracks a stone pops nothing, and ends the row.
+    level.Land("S", {7, 1});
     level.Land("P", {8, 1});
     EXPECT_EQ(level.Score(), 180 + 30);
 }

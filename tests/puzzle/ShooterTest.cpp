@@ -47,9 +47,10 @@ TEST(Aim, KeepsTenDegreesOffTheHorizontalAndIgnoresATouchFarBelow) {
 // Landing cells worked out on paper. Positions are (x, y) from the centre of (5, 0): lines lie 0.89 apart,
 // odd lines are shifted right by half a cell of 1.03. The ball sets off from (0, -11.9) and moves 0.445 a
 // step; the walls stand on the outermost centres, at x = -5.15 and 5.15, and a step that would cross one ends
-// on it. A step stops the ball when it passes within 0.6077 (0.59 of a cell) of a bubble's centre, the ball
-// then takes the cell of the last point that it reached, or of the last one before it whose cell is free, and
-// a path that gets within half a line of the top line ends there.
+// on it. A step stops the ball when it passes within 0.6077 (0.59 of a cell) of a bubble's centre that lies
+// beside it, not beyond either of its ends; the ball then takes the cell of the last point that it reached,
+// or of the last one before it whose cell is free, and a path that gets within half a line of the top line
+// ends there.
 struct TracedShot {
     const char* board;
     float degrees;
@@ -75,13 +76,19 @@ constexpr TracedShot kTracedShots[] = {
     // left wall at y -1.91. 18 steps of (0.438, 0.077) on, the ball is at (2.74, -0.52), having passed
     // (7, 0) 0.63 away, and the next step would pass 0.45 from (8, 0).
     {kTopLine, 10, {7, 1}, 6},
-    // Off the left wall at y -4.27 with steps of (0.249, 0.369): 5 steps on, the ball is at (-3.91, -2.42),
+    // Off the left wall at y -4.26 with steps of (0.249, 0.369): 5 steps on, the ball is at (-3.91, -2.42),
     // and the next step grazes (1, 2), passing 0.54 from its centre.
     {kHangingPair, 124, {1, 3}, 1},
     // Half a degree flatter, off the wall at y -4.41: the ball passes (1, 2) 0.64 and (1, 1) 0.72 from their
     // centres, out of reach, and its path ends at (-2.38, -0.37), in (3, 0), which is taken; the point
     // before, (-2.63, -0.74), is in (2, 1).
     {kHangingPair, 124.5f, {2, 1}, 1},
+    // A degree steeper than the graze, off the wall at y -3.97 with steps of (0.242, 0.373): 4 steps on,
+    // the ball is at (-4.18, -2.48), in (0, 3). The next step ends 0.37 from the centre of (1, 2), but that
+    // centre lies beyond its end; the step after passes it 0.33 away, so the ball stops in (1, 2), which is
+    // taken, and goes back into (0, 3). Steps a third of a line long, or a tenth longer or shorter, would
+    // end it in (1, 3).
+    {kHangingPair, 123, {0, 3}, 1},
 };
 
 TEST(Aim, EveryShotLandsWhereItWasTracedAndSoundsItsBounces) {
@@ -234,12 +241,19 @@ TEST(Booster, IsRefusedWithNoMoveLeftAndTheLevelEnds) {
 }
 
 TEST(Booster, ThirtyFallsEarnAFreeFirecracker) {
-    Level level{
+    // Blues that hang from the last red of the top line: 27 in four lines, and two in a fifth.
+    const std::string blues =
         "R R R R . . . . . . G / . . . B B B B B B / . . . B B B B B B B / . . . B B B B B B B / . . . B B B "
-        "B B B B / . . . B B B B B B B"};
+        "B B B B / . . . B B";
+    Level oneShort{blues};
+    oneShort.Land("R", {0, 1});
+    EXPECT_EQ(oneShort.Events(), "Moves 19, Praise 29");
+    EXPECT_FALSE(oneShort->stage.firecrackerComboProgress->IsFullGauge());
+
+    Level level{blues + " B"};
     const int owned = InventoryData::GetItemCount("Firecracker");
     level.Land("R", {0, 1});
-    EXPECT_EQ(level.Events(), "Moves 19, Praise 34, Charged, Hint Firecracker");
+    EXPECT_EQ(level.Events(), "Moves 19, Praise 30, Charged, Hint Firecracker");
     EXPECT_TRUE(level->stage.firecrackerComboProgress->IsFullGauge());
 
     level.Arm(BubbleType::Firecracker);

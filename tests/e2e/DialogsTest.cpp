@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 
 #include "data/ads/AdManagerInterface.h"
@@ -235,6 +236,13 @@ float LowestEdge(const Object& object) {
     return lowest;
 }
 
+// The objects at and below `object` in the order in which they are drawn, which under a canvas is that of the
+// hierarchy.
+void ListInDrawingOrder(const Object& object, std::vector<const Object*>& list) {
+    list.push_back(&object);
+    for (const Object* child : object.Children()) ListInDrawingOrder(*child, list);
+}
+
 // The figures of the play screen's bar, its box of moves and the stage's coins would show around the
 // counters.
 TEST(Dialogs, CountersStandOnAStripThatHidesThePlayScreensBar) {
@@ -257,6 +265,8 @@ TEST(Dialogs, CountersStandOnAStripThatHidesThePlayScreensBar) {
         {"ContinuePopup", ContinuePopupParam{}},
         {"FailPopup", FailPopupParam{.levelNumber = 8}},
         {"ItemStorePopup", ItemStorePopupParam{BubbleItems::Bomb}},
+        {"StorePopup", {}},
+        {"RewardedInterstitialPopup", {}},
         {"DailyBonusPopup", {}},
         {"GiftPopup", GiftPopupParam{{{ItemId::kCoin, 10}}, "1"}},
         {"RewardPopup", Reward{ItemId::kCoin, 10, "DailyQuest_0"}},
@@ -272,9 +282,21 @@ TEST(Dialogs, CountersStandOnAStripThatHidesThePlayScreensBar) {
                          << (setting.isAdsFree ? " free of ads" : ""));
             game.Open(name, param);
             const Object& dialog = Brindle::BRPopupManager::Find(name)->Owner();
+            std::vector<const Object*> drawing;
+            ListInDrawingOrder(dialog, drawing);
+            const auto drawnAt = [&drawing](const Object& object) {
+                return std::ranges::find(drawing, &object) - drawing.begin();
+            };
             std::vector<float> strips;
-            for (const Object* strip : dialog.Find("strips")->Children())
-                if (strip->IsActiveInHierarchy()) strips.push_back(LowestEdge(*strip));
+            for (const Object* strip : dialog.Find("strips")->Children()) {
+                if (!strip->IsActiveInHierarchy()) continue;
+                strips.push_back(LowestEdge(*strip));
+                // The window may overlap it.
+                EXPECT_LT(drawnAt(*strip), drawnAt(*dialog.Find("window"))) << "a strip over the window";
+                for (const ItemCounter* counter : dialog.GetAllBelow<ItemCounter>())
+                    EXPECT_GT(drawnAt(counter->Owner()), drawnAt(*strip))
+                        << "a strip over " << counter->Item();
+            }
             if (dialog.GetAllBelow<ItemCounter>().empty())
                 EXPECT_THAT(strips, IsEmpty()) << "a strip without counters";
             else

@@ -18,6 +18,9 @@ public:
     ~BareWindow();
 
     void Frame(int frame);
+    // How many screens' worth of pixels that frame draws: the backdrop, and the sprites as far as they are in
+    // the window.
+    double ScreensCovered(int frame) const;
 
 private:
     VideoSystem video{VideoSystem::Output::Offscreen};

@@ -27,8 +27,10 @@ SDL_Rect SpriteTo(glm::ivec2 size, int sprite, int frame) {
 
 }  // namespace
 
-BareWindow::BareWindow(glm::ivec2 size, const std::string& backdropPath, const std::string& spritesPath)
-    : size(size),
+BareWindow::BareWindow(glm::ivec2 size, const std::string& backdropPath, const std::string& spritesPath,
+                       VideoSystem::Output output)
+    : video(output),
+      size(size),
       window(Sdl::Own(SDL_CreateWindow("", 0, 0, size.x, size.y, 0), "open a bare window")),
       renderer(Sdl::Own(SDL_CreateRenderer(window.get(), -1, 0), "start drawing")),
       backdrop(Sdl::Own(IMG_LoadTexture(renderer.get(), backdropPath.c_str()), "read " + backdropPath)),

@@ -31,7 +31,8 @@ constexpr int kTurns = 10;
 constexpr int kFramesATurn = 60;
 // Enough for any dialog to have opened, and for the tutorial's demo to have shot once.
 constexpr double kSettleSeconds = 2;
-constexpr int kAimSweepFrames = 150;
+// The aim sweeps from one side to the other and back in twice this.
+constexpr int kHalfSweepFrames = 75;
 
 // Of every thread, the graphics driver's among them.
 double ProcessMilliseconds() {
@@ -82,6 +83,22 @@ const Screen kScreens[] = {
          game->WaitUntil("a dialog", [] { return Brindle::BRPopupManager::CurrentPopup() != nullptr; });
          return game;
      }},
+    {"shop",
+     [] {
+         // The largest dialog, over the map.
+         auto game = StartGame(120);
+         Player(*game).CloseDialogs();
+         game->Tap("OnClickStore");
+         return game;
+     }},
+    {"pause",
+     [] {
+         auto game = StartGame(120);
+         Player(*game).Open(5);
+         Player(*game).Dismiss();
+         game->Back();
+         return game;
+     }},
     {"aiming",
      [] {
          auto game = StartGame(1500);
@@ -90,66 +107,79 @@ const Screen kScreens[] = {
          return game;
      },
      [](int frame) {
-         const float sweep = static_cast<float>(std::abs(frame % kAimSweepFrames - kAimSweepFrames / 2)) /
-                             (kAimSweepFrames / 2);
+         const float sweep = static_cast<float>(std::abs(frame % (2 * kHalfSweepFrames) - kHalfSweepFrames)) /
+                             kHalfSweepFrames;
          Input::Get().FeedPointer(GameState::CurrentPlayPage()->puzzle->stage.AimPoint(30 + 120 * sweep));
          Input::Get().FeedButton(MouseButton::Left, true);
      }},
 };
+
+// The bare window, shown a turn at a time, and the processor time it has taken.
+class BareTurns {
+public:
+    BareTurns() {
+        for (int frame = 0; frame < kWarmUpFrames; ++frame) window.Frame(frame);
+    }
+
+    void Take() {
+        const double before = ProcessMilliseconds();
+        for (int frame = 0; frame < kFramesATurn; ++frame) window.Frame(shown++);
+        milliseconds += ProcessMilliseconds() - before;
+    }
+    double ScreensCovered() const { return window.ScreensCovered(shown); }
+
+    double milliseconds = 0;
+
+private:
+    BareWindow window{kScreenSize, Folders::Assets() + "/Sprites/backdrop_lagoon.png",
+                      Folders::Assets() + "/Sprites/atlas-0.png"};
+    int shown = kWarmUpFrames;
+};
+
+// One screen, in turns with the bare window: its counters are named after it.
+void MeasureScreen(const Screen& screen, BareTurns& bare, double bareResident, benchmark::State& state) {
+    const auto game = screen.reach();
+    game->Wait(kSettleSeconds);
+    DrawList picture;
+    int frame = 0;
+    const auto show = [&] {
+        screen.play(frame++);
+        game->Host().StepShown(picture);
+    };
+    while (frame < kWarmUpFrames) show();
+
+    const double bareBefore = bare.milliseconds;
+    double milliseconds = 0;
+    double fill = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        bare.Take();
+        const double before = ProcessMilliseconds();
+        for (int shown = 0; shown < kFramesATurn; ++shown) show();
+        milliseconds += ProcessMilliseconds() - before;
+        fill += ScreensCovered(picture, kScreenSize);
+    }
+    const std::string name = screen.name;
+    state.counters[name + "_ms"] = milliseconds / (kTurns * kFramesATurn);
+    state.counters[name + "_times_bare"] = milliseconds / (bare.milliseconds - bareBefore);
+    state.counters[name + "_more_memory_mb"] = ResidentMegabytes() - bareResident;
+    state.counters[name + "_fill"] = fill / kTurns;
+}
 
 // The processor time of frames drawn and presented, in a bare window and on each screen of the game in turn,
 // in the same process, with how many screens' worth of pixels each frame covers; and how much more memory the
 // game holds on each screen than the bare window alone.
 void BesideABareWindow(benchmark::State& state) {
     for (auto _ : state) {
-        const std::string art = Folders::Assets() + "/Sprites/";
-        BareWindow window(kScreenSize, art + "backdrop_lagoon.png", art + "atlas-0.png");
-        int bareFrame = 0;
-        double bareMilliseconds = 0;
-        const auto bareTurn = [&] {
-            const double before = ProcessMilliseconds();
-            for (int frame = 0; frame < kFramesATurn; ++frame) window.Frame(bareFrame++);
-            bareMilliseconds += ProcessMilliseconds() - before;
-        };
-        for (int frame = 0; frame < kWarmUpFrames; ++frame) window.Frame(bareFrame++);
+        BareTurns bare;
         const double bareResident = ResidentMegabytes();
         state.counters["bare_resident_mb"] = bareResident;
-        state.counters["bare_fill"] = window.ScreensCovered(bareFrame);
-
-        double bareTotal = 0;
+        state.counters["bare_fill"] = bare.ScreensCovered();
         for (const Screen& screen : kScreens) {
-            const std::string name = screen.name;
-            {
-                const auto game = screen.reach();
-                game->Wait(kSettleSeconds);
-                DrawList picture;
-                int gameFrame = 0;
-                const auto gameFrameShown = [&] {
-                    screen.play(gameFrame++);
-                    game->Host().StepShown(picture);
-                };
-                for (int frame = 0; frame < kWarmUpFrames; ++frame) gameFrameShown();
-                double gameMilliseconds = 0;
-                double fill = 0;
-                bareMilliseconds = 0;
-                for (int turn = 0; turn < kTurns; ++turn) {
-                    bareTurn();
-                    const double before = ProcessMilliseconds();
-                    for (int frame = 0; frame < kFramesATurn; ++frame) gameFrameShown();
-                    gameMilliseconds += ProcessMilliseconds() - before;
-                    fill += ScreensCovered(picture, kScreenSize);
-                }
-                const double frames = kTurns * kFramesATurn;
-                state.counters[name + "_ms"] = gameMilliseconds / frames;
-                state.counters[name + "_times_bare"] = gameMilliseconds / bareMilliseconds;
-                state.counters[name + "_more_memory_mb"] = ResidentMegabytes() - bareResident;
-                state.counters[name + "_fill"] = fill / kTurns;
-                bareTotal += bareMilliseconds / frames;
-            }
+            MeasureScreen(screen, bare, bareResident, state);
             // What the game freed goes back to the system, so that the next screen's memory is its own.
             malloc_trim(0);
         }
-        state.counters["bare_ms"] = bareTotal / static_cast<double>(std::size(kScreens));
+        state.counters["bare_ms"] = bare.milliseconds / (std::size(kScreens) * kTurns * kFramesATurn);
     }
 }
 BENCHMARK(BesideABareWindow)->Iterations(1)->Unit(benchmark::kSecond);

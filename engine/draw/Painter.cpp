@@ -15,6 +15,9 @@ constexpr int kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 constexpr std::uint8_t kOpaque = 255;
 // A quad is cut into no more pieces than this; a more ragged rest is drawn whole.
 constexpr std::size_t kMostPieces = 8;
+constexpr std::size_t kOccludersReserved = 64;
+// A large quad drawn through clips around the occluders in front takes a draw call for each clip.
+constexpr std::size_t kBatchesReserved = 64;
 // Only what covers a sixteenth of the screen or more hides anything, and only a quad as large is cut back.
 // Small occluders would cost more time to weigh than they save, and what lies behind one that moves, such as
 // a button that bobs, would change with it; and drawing a quad through clips of its own takes a draw call for
@@ -68,6 +71,14 @@ void Painter::Paint(const Object& root, DrawList& target) {
     list->batches.clear();
     list->vertices.reserve(4 * kQuadsReserved);
     list->indices.reserve(std::size(kQuadIndices) * kQuadsReserved);
+    list->batches.reserve(kBatchesReserved);
+    fates.reserve(kQuadsReserved);
+    isRunCovered.reserve(kQuadsReserved);
+    // A screen holds no more than sixteen large occluders side by side, and few of them overlap.
+    for (auto* occluding : {&inFront, &overlapping}) occluding->reserve(kOccludersReserved);
+    occluders.reserve(kOccludersReserved);
+    for (auto* cut : {&pieces, &rest}) cut->reserve(4 * kMostPieces);
+    clips.reserve(kOccludersReserved * kMostPieces);
     const Camera* camera = Camera::Main();
     list->background = camera ? camera->background : Color::Black();
     screenHeight = World::GetScreen().size.y;

@@ -22,4 +22,20 @@ void DrawNineSliced(Painter& painter, const Sprite& sprite, const Rect& area, Co
             painter.Quad(cell, {sprite.region.texture, uv}, color, blend);
         }
     }
+
+    // Each axis is stretched piece by piece, so the opaque part of the picture lands where its corners do.
+    if (sprite.opaque.Size().x <= 0) return;
+    const auto place = [&](Vec2 point) {
+        const Vec2 fraction = point / sprite.size;
+        Vec2 placed;
+        for (const int axis : {0, 1}) {
+            int piece = 0;
+            while (piece < 2 && fraction[axis] > cuts[piece + 1][axis]) ++piece;
+            const float length = cuts[piece + 1][axis] - cuts[piece][axis];
+            const float along = length > 0 ? (fraction[axis] - cuts[piece][axis]) / length : 0;
+            placed[axis] = glm::mix(edges[piece][axis], edges[piece + 1][axis], along);
+        }
+        return placed;
+    };
+    painter.Cover({place(sprite.opaque.min), place(sprite.opaque.max)}, color, blend);
 }

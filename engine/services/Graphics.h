@@ -28,6 +28,9 @@ struct Sprite {
     Vec2 size{0};
     // The margins that keep their size when the picture is nine-sliced.
     Border border;
+    // Where it draws fully opaque however it is filtered, from its lower left; empty where it has no such
+    // part.
+    Rect opaque;
 };
 
 // A white picture of one character.

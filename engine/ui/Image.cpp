@@ -103,4 +103,12 @@ void Image::Paint(Painter& painter, Vec2 offset, Color tint) const {
                        borderScale, blend);
     else
         cutout.Box(extent);
+
+    if (fill == Fill::Clockwise && amount < 1) return;
+    if (!sprite)
+        painter.Cover(Rect{area.min, area.At(extent)}, tint, blend);
+    else if (BorderSize(*sprite) == Vec2(0) && sprite->opaque.Size().x > 0)
+        painter.Cover({area.At(glm::min(sprite->opaque.min / sprite->size, extent)),
+                       area.At(glm::min(sprite->opaque.max / sprite->size, extent))},
+                      tint, blend);
 }

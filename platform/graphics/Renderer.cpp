@@ -51,13 +51,35 @@ glm::ivec2 Renderer::OutputSize() const {
 void Renderer::Render(World& world, DrawList& picture, const Rect& viewport) {
     if (graphics.Glyphs().HasOverflowed()) {
         graphics.Glyphs().Clear();
+        still.Forget();
         world.Draw(picture);
     }
     textures.BeginPicture();
+    const SDL_Rect area = ToPixels(viewport);
+    const StillLayer::Plan& plan = still.Sort(picture, {area.w, area.h});
+    if (plan.remakesLayer) MakeLayer({area.w, area.h}, picture, plan.still);
     Clear(viewport, picture.background);
-    for (const DrawList::Batch& batch : picture.batches) Submit(picture, batch);
+    if (plan.showsLayer) SDL_RenderCopy(renderer.get(), layer.get(), nullptr, nullptr);
+    Submit(picture, plan.moving);
     [[maybe_unused]] const DriverScope driver;
     SDL_RenderFlush(renderer.get());
+}
+
+void Renderer::MakeLayer(glm::ivec2 size, const DrawList& picture, const StillLayer::Part& part) {
+    if (size != layerSize) {
+        layer = Sdl::Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           size.x, size.y),
+                         "make a texture");
+        // Shown pixel for pixel, over nothing.
+        SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeNearest);
+        layerSize = size;
+    }
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer.get());
+    SDL_SetRenderTarget(renderer.get(), layer.get());
+    Clear({{}, size}, picture.background);
+    Submit(picture, part);
+    SDL_SetRenderTarget(renderer.get(), target);
 }
 
 void Renderer::RenderHalved(World& world, DrawList& picture, const Rect& viewport) {
@@ -93,20 +115,22 @@ void Renderer::Clear(const Rect& viewport, Color background) {
         SDL_RenderClear(renderer.get());
 }
 
-void Renderer::Submit(const DrawList& picture, const DrawList::Batch& batch) {
-    const SDL_Rect clip = ToPixels(batch.clip);
-    if (SDL_RectEmpty(&clip) || batch.indexCount == 0) return;
-    SDL_RenderSetClipRect(renderer.get(), &clip);
+void Renderer::Submit(const DrawList& picture, const StillLayer::Part& part) {
+    for (const DrawList::Batch& batch : part.batches) {
+        const SDL_Rect clip = ToPixels(batch.clip);
+        if (SDL_RectEmpty(&clip) || batch.indexCount == 0) continue;
+        SDL_RenderSetClipRect(renderer.get(), &clip);
 
-    SDL_Texture& texture = textures.Get(batch.texture);
-    SDL_SetTextureBlendMode(&texture,
-                            batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    const DrawList::Vertex& first = picture.vertices.front();
-    constexpr int kStride = sizeof(DrawList::Vertex);
-    SDL_RenderGeometryRaw(renderer.get(), &texture, &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(&first.r), kStride, &first.uv.x, kStride,
-                          static_cast<int>(picture.vertices.size()), &picture.indices[batch.firstIndex],
-                          batch.indexCount, sizeof(int));
+        SDL_Texture& texture = textures.Get(batch.texture);
+        SDL_SetTextureBlendMode(&texture,
+                                batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        const DrawList::Vertex& first = picture.vertices.front();
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(renderer.get(), &texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(&first.r), kStride, &first.uv.x, kStride,
+                              static_cast<int>(picture.vertices.size()), &part.indices[batch.firstIndex],
+                              batch.indexCount, sizeof(int));
+    }
 }
 
 void Renderer::Present() {

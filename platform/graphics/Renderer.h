@@ -4,12 +4,14 @@
 
 #include "engine/draw/DrawList.h"
 #include "platform/Sdl.h"
+#include "platform/graphics/StillLayer.h"
 #include "platform/graphics/TextureStore.h"
 
 class DesktopGraphics;
 class World;
 
-// Puts draw lists into a window, one draw call to a batch.
+// Puts draw lists into a window, one draw call to a batch. What stands still from one picture to the next is
+// drawn once into a layer and shown from there.
 class Renderer {
 public:
     Renderer(SDL_Window& window, DesktopGraphics& graphics, bool waitsForDisplay);
@@ -28,11 +30,16 @@ public:
 
 private:
     void Clear(const Rect& viewport, Color background);
-    void Submit(const DrawList& picture, const DrawList::Batch& batch);
+    // Draws the still part of `picture` into the layer, on its background.
+    void MakeLayer(glm::ivec2 size, const DrawList& picture, const StillLayer::Part& still);
+    void Submit(const DrawList& picture, const StillLayer::Part& part);
 
     DesktopGraphics& graphics;
     Sdl::Owned<SDL_Renderer> renderer;
     TextureStore textures;
     Sdl::Owned<SDL_Texture> sheet;
     glm::ivec2 sheetSize{0};
+    StillLayer still;
+    Sdl::Owned<SDL_Texture> layer;
+    glm::ivec2 layerSize{0};
 };

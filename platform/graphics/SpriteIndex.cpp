@@ -5,6 +5,13 @@
 #include <fstream>
 #include <stdexcept>
 
+namespace {
+
+// A filtered pixel takes in the texels around the point it samples, up to one away.
+constexpr int kFilterReach = 1;
+
+}  // namespace
+
 SpriteIndex::SpriteIndex(const std::string& assetFolder) : folder(assetFolder + "/Sprites") {
     const std::string path = folder + "/index.txt";
     std::ifstream file(path);
@@ -15,14 +22,20 @@ SpriteIndex::SpriteIndex(const std::string& assetFolder) : folder(assetFolder + 
 
     for (std::string name, kind; file >> name;) {
         auto& [key, sprite] = *sprites.try_emplace(name).first;
-        glm::ivec2 topLeft, size;
+        glm::ivec2 topLeft, size, opaqueTopLeft, opaqueSize;
         Sprite::Border& border = sprite.border;
         if (!(file >> kind >> topLeft.x >> topLeft.y >> size.x >> size.y >> border.left >> border.top >>
-              border.right >> border.bottom))
+              border.right >> border.bottom >> opaqueTopLeft.x >> opaqueTopLeft.y >> opaqueSize.x >>
+              opaqueSize.y))
             throw std::runtime_error(fmt::format("the sprite index {} is damaged at {}", path, name));
 
         sprite.name = key;
         sprite.size = Vec2(size) / static_cast<float>(pixelsPerUnit);
+        if (glm::all(glm::greaterThan(opaqueSize, glm::ivec2(2 * kFilterReach)))) {
+            const glm::ivec2 lowerLeft{opaqueTopLeft.x, size.y - opaqueTopLeft.y - opaqueSize.y};
+            sprite.opaque = {Vec2(lowerLeft + kFilterReach) / static_cast<float>(pixelsPerUnit),
+                             Vec2(lowerLeft + opaqueSize - kFilterReach) / static_cast<float>(pixelsPerUnit)};
+        }
         if (kind == "backdrop") {
             backdrops.push_back(name);
             sprite.region = {BackdropCount(), {{0, 0}, {1, 1}}};

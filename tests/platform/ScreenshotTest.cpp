@@ -136,6 +136,48 @@ TEST_F(Screenshot, FramesShownOffscreenLeaveNothingBehind) {
     EXPECT_LT(residentMegabytes() - before, 5);
 }
 
+// A screen that mostly stands still: a backdrop, a veil, a panel with a label, and a plate that slides along
+// under another and under the label, with a glint added over them.
+class StillScreen {
+public:
+    StillScreen() {
+        Image::Create(canvas, "backdrop_lagoon");
+        Plate(canvas, {}, {640, 1136}, Color::Hex(0x102040).WithAlpha(0.6f));
+        Plate(canvas, {0, -100}, {500, 600}, Color::Hex(0xf0e0c0));
+        Label::Create(canvas, "Still", kOutlined, {0, 200});
+        sliding = &Plate(canvas, {}, {80, 80}, Color::Hex(0x00ff00));
+        Plate(canvas, {60, 230}, {120, 60}, Color::Hex(0x0000ff).WithAlpha(0.5f));
+        Plate(canvas, {-100, 220}, {200, 200}, Color::Hex(0x400000)).blend = Blend::Additive;
+    }
+
+    void Frame(int frame) { sliding->GetRect().SetAnchoredPosition({-200 + 5 * frame, 230}); }
+
+private:
+    Object& canvas = MakeCanvas();
+    Image* sliding;
+};
+
+TEST(StillLayer, FramesShownOverItLookAsIfDrawnWhole) {
+    constexpr int kFrames = 40;
+    const auto shoot = [](bool isShown) {
+        Headless host;
+        StillScreen screen;
+        DrawList picture;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            screen.Frame(frame);
+            if (isShown)
+                host.StepShown(picture);
+            else
+                host.Step();
+        }
+        const std::string path = host.DataPath() + "/shot.png";
+        host.Screenshot(path);
+        return Picture::Load(path);
+    };
+    // Drawn whole, as in a first picture, and after many shown frames over the layer.
+    EXPECT_TRUE(shoot(false).pixels == shoot(true).pixels);
+}
+
 TEST_F(Screenshot, TheNameChoosesJpegOrPng) {
     Plate(canvas, {}, {200, 200}, Color::White());
     host.Step();

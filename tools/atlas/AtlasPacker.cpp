@@ -71,9 +71,11 @@ void AtlasPacker::Write(const std::string& folder) {
     std::string index = fmt::format("{} {} {}\n", atlas.width, atlas.height, pixelsPerUnit);
     for (const auto& [name, entry] : entries) {
         if (!entry.isBackdrop) atlas.Paste(entry.picture, entry.x, entry.y, kMargin);
+        const Picture::Box opaque = entry.picture.LargestOpaqueBox();
         index +=
-            fmt::format("{} {} {} {} {} {} {}\n", name, entry.isBackdrop ? "backdrop" : "sprite", entry.x,
-                        entry.y, entry.picture.width, entry.picture.height, fmt::join(entry.borders, " "));
+            fmt::format("{} {} {} {} {} {} {} {} {} {} {}\n", name, entry.isBackdrop ? "backdrop" : "sprite",
+                        entry.x, entry.y, entry.picture.width, entry.picture.height,
+                        fmt::join(entry.borders, " "), opaque.x, opaque.y, opaque.width, opaque.height);
     }
     for (int band = 0, top = 0; top < atlas.height; ++band, top += kBandHeight)
         atlas.SaveRows(fmt::format("{}/atlas-{}.png", folder, band), top,

@@ -53,6 +53,31 @@ void Picture::BleedColour() {
             if (At(x, y).a == 0) TakeNeighbourColour(*this, x, y);
 }
 
+// Row by row, each column's run of opaque pixels down to that row is a bar of a histogram, and the largest
+// box that ends on the row is the largest rectangle under it, found with a stack of rising bars.
+Picture::Box Picture::LargestOpaqueBox() const {
+    constexpr std::uint8_t kOpaque = 255;
+    Box best;
+    std::vector<int> runs(static_cast<std::size_t>(width) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) runs[x] = At(x, y).a == kOpaque ? runs[x] + 1 : 0;
+        rising.clear();
+        // The bar past the last column is 0 and empties the stack.
+        for (int x = 0; x <= width; ++x) {
+            while (!rising.empty() && runs[rising.back()] >= runs[x]) {
+                const int tallest = runs[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (tallest * (x - left) > best.width * best.height)
+                    best = {left, y - tallest + 1, x - left, tallest};
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 void Picture::Paste(const Picture& source, int left, int top, int margin) {
     for (int y = -margin; y < source.height + margin; ++y)
         for (int x = -margin; x < source.width + margin; ++x)

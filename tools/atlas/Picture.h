@@ -16,12 +16,20 @@ struct Picture {
     static Picture Load(const std::string& path);
     void SaveRows(const std::string& path, int top, int count) const;
 
+    // A box of pixels from the top left.
+    struct Box {
+        int x = 0, y = 0, width = 0, height = 0;
+        bool operator==(const Box&) const = default;
+    };
+
     Pixel& At(int x, int y) { return pixels[y * width + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * width + x]; }
 
     // Gives the invisible pixels around a shape its colour. Filtering mixes them in, and black ones would
     // draw a dark fringe.
     void BleedColour();
+    // The largest box in which every pixel is fully opaque; empty for a picture with none.
+    Box LargestOpaqueBox() const;
     // Copies `source` to (left, top) and repeats its outermost pixels `margin` times on every side.
     void Paste(const Picture& source, int left, int top, int margin);
 

@@ -24,7 +24,7 @@ public:
 
     // How to draw a picture.
     struct Plan {
-        // The layer is to be drawn anew from `still`, on the picture's background, before it is shown.
+        // The layer is to be made anew from `still`, drawn on the picture's background before what moves.
         bool remakesLayer = false;
         bool showsLayer = false;
         Part still;

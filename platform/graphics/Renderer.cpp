@@ -58,7 +58,7 @@ void Renderer::Render(World& world, DrawList& picture, const Rect& viewport) {
     }
     textures.BeginPicture();
     const SDL_Rect area = ToPixels(viewport);
-    const StillLayer::Plan& plan = still.Sort(picture, {area.w, area.h});
+    const StillLayer::Plan& plan = still.Sort(picture, {area.w, area.h}, {area.x, area.y});
     Clear(viewport, picture.background);
     if (plan.remakesLayer) {
         Submit(picture, plan.still);

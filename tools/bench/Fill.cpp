@@ -24,8 +24,7 @@ Vec2 Crossing(Vec2 from, Vec2 to, int axis, float value) {
     return from + share * (to - from);
 }
 
-}  // namespace
-
+// The area of a polygon within `clip`. The corners go round it.
 double AreaWithin(std::vector<Vec2> corners, const Rect& clip) {
     for (int axis = 0; axis < 2; ++axis) {
         corners = Within(
@@ -43,6 +42,8 @@ double AreaWithin(std::vector<Vec2> corners, const Rect& clip) {
     }
     return std::abs(twiceArea) / 2;
 }
+
+}  // namespace
 
 double ScreensCovered(const DrawList& picture, glm::ivec2 screenSize) {
     const Rect screen{{}, screenSize};

@@ -7,5 +7,3 @@
 // over counted again, in screens of `screenSize`. A software renderer spends about that much on each pixel,
 // whether or not what it draws shows.
 double ScreensCovered(const DrawList& picture, glm::ivec2 screenSize);
-// The area of a polygon within `clip`. The corners go round it.
-double AreaWithin(std::vector<Vec2> corners, const Rect& clip);

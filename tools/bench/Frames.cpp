@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/input/Input.h"
 #include "platform/headless/Headless.h"
 
 namespace {
@@ -50,6 +51,19 @@ double ThreadMilliseconds() {
 
 long AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
+}
+
+void FlingTheMap(int frame) {
+    constexpr int kFramesAFling = 120;
+    constexpr int kFramesOfDrag = 20;
+    const int step = frame % kFramesAFling;
+    const float direction = frame % (2 * kFramesAFling) < kFramesAFling ? 1 : -1;
+    const auto press = [](Vec2 point, bool isDown) {
+        Input::Get().FeedPointer(point);
+        Input::Get().FeedButton(MouseButton::Left, isDown);
+    };
+    if (step <= kFramesOfDrag) press({320, 568 + direction * (step * 20.0f - 200)}, true);
+    if (step == kFramesOfDrag + 1) press({320, 568 + direction * 220}, false);
 }
 
 void FrameSample::Step(Headless& host) {

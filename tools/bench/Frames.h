@@ -15,6 +15,9 @@ double ThreadMilliseconds();
 double Percentile(std::vector<double> values, double share);
 // Every allocation through `new` so far, on any thread.
 long AllocationCount();
+// The finger in the frame `frame` of drags that fling the map up and down and let it coast, on a screen of
+// 640 x 1136.
+void FlingTheMap(int frame);
 
 // Frames of a world with their logic and draw list, one at a time, and what they cost.
 class FrameSample {

@@ -85,10 +85,7 @@ void MapWhileScrolling(benchmark::State& state) {
     FrameSample sample;
     int frame = 0;
     for (auto _ : state) {
-        const int step = frame % 120;
-        const float direction = frame++ % 240 < 120 ? 1 : -1;
-        if (step <= 20) Press({320, 568 + direction * (step * 20.0f - 200)}, true);
-        if (step == 21) Press({320, 568 + direction * 220}, false);
+        FlingTheMap(frame++);
         sample.Step(game->Host());
     }
     sample.Report(state);

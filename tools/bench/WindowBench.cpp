@@ -17,6 +17,7 @@
 #include "puzzle/PuzzleCtrl.h"
 #include "screens/play/PlayPage.h"
 #include "tools/bench/Fill.h"
+#include "tools/bench/Frames.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/GameState.h"
 #include "tools/driver/Player.h"
@@ -76,6 +77,13 @@ const Screen kScreens[] = {
          Player(*game).CloseDialogs();
          return game;
      }},
+    {"scrolling",
+     [] {
+         auto game = StartGame(120);
+         Player(*game).CloseDialogs();
+         return game;
+     },
+     FlingTheMap},
     {"dialog",
      [] {
          // The map of a returning player opens under the treasure hunt's invitation.

@@ -13,6 +13,8 @@ namespace {
 
 // Good enough for contact sheets and screenshots in documents, at a fraction of a PNG's size.
 constexpr int kJpegQuality = 85;
+// What the screen is read back in without a conversion.
+constexpr Uint32 kLayerFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // The graphics driver never frees some of what it allocates as it starts and first draws; that is no leak of
 // ours.
@@ -56,30 +58,35 @@ void Renderer::Render(World& world, DrawList& picture, const Rect& viewport) {
     }
     textures.BeginPicture();
     const SDL_Rect area = ToPixels(viewport);
-    const StillLayer::Plan& plan = still.Sort(picture, {area.w, area.h});
-    if (plan.remakesLayer) MakeLayer({area.w, area.h}, picture, plan.still);
+    const StillLayer::Plan& plan = still.Sort(picture, {area.w, area.h}, {area.x, area.y});
     Clear(viewport, picture.background);
-    if (plan.showsLayer) SDL_RenderCopy(renderer.get(), layer.get(), nullptr, nullptr);
+    if (plan.remakesLayer) {
+        Submit(picture, plan.still);
+        KeepLayer({area.w, area.h});
+    } else if (plan.showsLayer) {
+        SDL_RenderCopy(renderer.get(), layer.get(), nullptr, nullptr);
+    }
     Submit(picture, plan.moving);
     [[maybe_unused]] const DriverScope driver;
     SDL_RenderFlush(renderer.get());
 }
 
-void Renderer::MakeLayer(glm::ivec2 size, const DrawList& picture, const StillLayer::Part& part) {
+void Renderer::KeepLayer(glm::ivec2 size) {
     if (size != layerSize) {
-        layer = Sdl::Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                           size.x, size.y),
-                         "make a texture");
+        layer = Sdl::Own(
+            SDL_CreateTexture(renderer.get(), kLayerFormat, SDL_TEXTUREACCESS_STREAMING, size.x, size.y),
+            "make a texture");
         // Shown pixel for pixel, over nothing.
         SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeNearest);
         layerSize = size;
     }
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer.get());
-    SDL_SetRenderTarget(renderer.get(), layer.get());
-    Clear({{}, size}, picture.background);
-    Submit(picture, part);
-    SDL_SetRenderTarget(renderer.get(), target);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(layer.get(), nullptr, &pixels, &pitch) != 0) Sdl::Fail("keep the still layer");
+    const int read = SDL_RenderReadPixels(renderer.get(), nullptr, kLayerFormat, pixels, pitch);
+    SDL_UnlockTexture(layer.get());
+    if (read != 0) Sdl::Fail("keep the still layer");
 }
 
 void Renderer::RenderHalved(World& world, DrawList& picture, const Rect& viewport) {

@@ -11,7 +11,7 @@ class DesktopGraphics;
 class World;
 
 // Puts draw lists into a window, one draw call to a batch. What stands still from one picture to the next is
-// drawn once into a layer and shown from there.
+// drawn once and kept in a layer, which later pictures start from.
 class Renderer {
 public:
     Renderer(SDL_Window& window, DesktopGraphics& graphics, bool waitsForDisplay);
@@ -30,8 +30,10 @@ public:
 
 private:
     void Clear(const Rect& viewport, Color background);
-    // Draws the still part of `picture` into the layer, on its background.
-    void MakeLayer(glm::ivec2 size, const DrawList& picture, const StillLayer::Part& still);
+    // Keeps in the layer what the viewport shows, once the still part of a picture is drawn there. A copy of
+    // the very pixels, where drawing into a texture could break ties between triangles that meet on a pixel's
+    // middle otherwise than the screen does, and differ from it by a row of pixels along an edge.
+    void KeepLayer(glm::ivec2 size);
     void Submit(const DrawList& picture, const StillLayer::Part& part);
 
     DesktopGraphics& graphics;

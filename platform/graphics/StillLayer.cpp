@@ -22,7 +22,7 @@ std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
 
 }  // namespace
 
-const StillLayer::Plan& StillLayer::Sort(const DrawList& picture, glm::ivec2 size) {
+const StillLayer::Plan& StillLayer::Sort(const DrawList& picture, glm::ivec2 size, glm::ivec2 corner) {
     Collect(picture, size);
     const float screen = static_cast<float>(size.x) * static_cast<float>(size.y);
 
@@ -43,7 +43,7 @@ const StillLayer::Plan& StillLayer::Sort(const DrawList& picture, glm::ivec2 siz
     // Whether the layer can be shown as it is: all that it was drawn from is in this picture, in the same
     // order, with nothing that moves under any of it.
     bool isLayerValid = false;
-    if (!held.empty() && heldSize == size && heldBackground == picture.background) {
+    if (!held.empty() && heldSize == size && heldCorner == corner && heldBackground == picture.background) {
         std::size_t next = 0;
         Split([&](const Triangle& triangle) {
             const bool isHeld = next < held.size() && triangle.look == held[next];
@@ -61,6 +61,7 @@ const StillLayer::Plan& StillLayer::Sort(const DrawList& picture, glm::ivec2 siz
         for (std::size_t i = 0; i < triangles.size(); ++i)
             if (isStill[i]) held.push_back(triangles[i].look);
         heldSize = size;
+        heldCorner = corner;
         heldBackground = picture.background;
         heldArea = stillArea;
         plan.remakesLayer = plan.showsLayer = true;

@@ -24,7 +24,7 @@ public:
 
     // How to draw a picture.
     struct Plan {
-        // The layer is to be drawn anew from `still`, on the picture's background, before it is shown.
+        // The layer is to be made anew from `still`, drawn on the picture's background before what moves.
         bool remakesLayer = false;
         bool showsLayer = false;
         Part still;
@@ -32,8 +32,10 @@ public:
         Part moving;
     };
 
-    // Sorts a picture for a target of `size` pixels. What it answers holds until the next call.
-    const Plan& Sort(const DrawList& picture, glm::ivec2 size);
+    // Sorts a picture for a viewport of `size` pixels whose top left lies at `corner` of its target: drawn at
+    // another place, the same triangles can come out a shade apart. What it answers holds until the next
+    // call.
+    const Plan& Sort(const DrawList& picture, glm::ivec2 size, glm::ivec2 corner = {});
     // The layer no longer shows what it was drawn from, since the textures changed under it.
     void Forget() { held.clear(); }
 
@@ -72,10 +74,11 @@ private:
     std::vector<bool> movingCells;
     glm::ivec2 cells{0};
 
-    // What the layer was drawn from, in order, on what and at what size.
+    // What the layer was drawn from, in order, on what, at what size and where.
     std::vector<Look> held;
     Color heldBackground;
     glm::ivec2 heldSize{0};
+    glm::ivec2 heldCorner{0};
     float heldArea = 0;
 
     // Every triangle of the last picture, sorted, and what of it would have been still.

@@ -7,6 +7,7 @@
 #include "engine/draw/ParticleSystem.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "tests/support/TestWorld.h"
 
@@ -100,6 +101,7 @@ TEST_F(Hiding, AnUprightOpaquePictureOfASixteenthOfTheScreenHidesWhatItCoversWho
         {"opaque", [](Image&) {}, true},
         {"turned", [](Image& slab) { slab.Owner().SetRotation(10); }, false},
         {"see-through", [](Image& slab) { slab.color.a = 0.99f; }, false},
+        {"fading", [](Image& slab) { slab.Owner().Add<CanvasGroup>().alpha = 0.99f; }, false},
         {"added", [](Image& slab) { slab.blend = Blend::Additive; }, false},
         {"small",
          [](Image& slab) {
@@ -125,6 +127,17 @@ TEST_F(Hiding, APictureHidesOnlyBehindItsOpaquePart) {
     Slab({{0, 0}, {50, 100}});
     world->Draw(list);
     EXPECT_THAT(MarksBackToFront(list), testing::ElementsAre(2, 9));
+
+    // Turned over, it hides behind its other half.
+    canvas.DestroyChildren();
+    Mark(Plate(canvas, {-100, 0}, {100, 100}), 1);
+    Mark(Plate(canvas, {100, 0}, {100, 100}), 2);
+    SpriteRenderer& turned = SpriteRenderer::Create(canvas, Sprite("half", {{0, 0}, {50, 100}}));
+    turned.size = Vec2(400);
+    turned.flipX = true;
+    Mark(turned, 9);
+    world->Draw(list);
+    EXPECT_THAT(MarksBackToFront(list), testing::ElementsAre(1, 9));
 }
 
 TEST_F(Hiding, ANineSlicedPictureHidesBehindItsOpaquePartStretchedWithIt) {
@@ -149,6 +162,26 @@ TEST_F(Hiding, OfALargeQuadOfOneColourOnlyWhatShowsIsDrawn) {
     }
     EXPECT_EQ(shown, 640 * 1136 - 400 * 400);
     EXPECT_EQ(list.batches.size(), 1u);
+}
+
+TEST_F(Hiding, OnlyPixelsThatAPictureCoversWholeAreHidden) {
+    UiRect::Create(canvas, "veil").Stretch().Owner().Add<Image>().color = Color::Black().WithAlpha(0.5f);
+    // Half a pixel off the grid, the slab covers 399 x 399 pixels whole and blends over a row of them on
+    // each side.
+    constexpr Vec2 kOffGrid{0.5f, 0.5f};
+    // Along its left side: one as tall and reaching its edge, one a pixel in all round.
+    Mark(Plate(canvas, kOffGrid + Vec2(-160, 0), {80, 400}), 1);
+    Mark(Plate(canvas, kOffGrid + Vec2(-160, 0), {78, 398}), 2);
+    Slab().GetRect().SetAnchoredPosition(kOffGrid);
+    const auto drawn = Drawn();
+    std::vector<int> marks = MarksBackToFront(list);
+    ASSERT_EQ(marks.size(), drawn.size());
+    float veiled = 0;
+    for (std::size_t quad = 0; quad < drawn.size() && marks[quad] == 0; ++quad)
+        veiled += drawn[quad].first.Size().x * drawn[quad].first.Size().y;
+    std::erase(marks, 0);
+    EXPECT_THAT(marks, testing::ElementsAre(1, 9));
+    EXPECT_EQ(veiled, 640 * 1136 - 399 * 399);
 }
 
 TEST_F(Hiding, ALargePictureIsDrawnWholeThroughClipsAroundWhatHidesIt) {

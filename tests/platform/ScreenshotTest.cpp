@@ -144,6 +144,9 @@ public:
         Image::Create(canvas, "backdrop_lagoon");
         Plate(canvas, {}, {640, 1136}, Color::Hex(0x102040).WithAlpha(0.6f));
         Plate(canvas, {0, -100}, {500, 600}, Color::Hex(0xf0e0c0));
+        // Its edges run through the middles of pixels, where which of two neighbours a pixel goes to depends
+        // on how the target is laid out.
+        Plate(canvas, {0, -300}, {101, 51}, Color::Hex(0x208020));
         Label::Create(canvas, "Still", kOutlined, {0, 200});
         sliding = &Plate(canvas, {}, {80, 80}, Color::Hex(0x00ff00));
         Plate(canvas, {60, 230}, {120, 60}, Color::Hex(0x0000ff).WithAlpha(0.5f));

@@ -87,16 +87,18 @@ TEST(StillLayer, IsMadeAgainWhenWhatItHoldsChangesOrWouldNotFit) {
         const char* what;
         const DrawList& picture;
         glm::ivec2 size;
+        glm::ivec2 corner;
         std::vector<int> moving;
     } kCases[] = {
-        {"a quad in it changes", changed, kScreen, {3, 3}},
-        {"another background", darker, kScreen, {}},
-        {"another size", still, kScreen / 2, {}},
+        {"a quad in it changes", changed, kScreen, {}, {3, 3}},
+        {"another background", darker, kScreen, {}, {}},
+        {"another size", still, kScreen / 2, {}, {}},
+        {"another place", still, kScreen, {96, 0}, {}},
     };
-    for (const auto& [what, picture, size, moving] : kCases) {
+    for (const auto& [what, picture, size, corner, moving] : kCases) {
         StillLayer layer;
         for (int frame = 0; frame < 3; ++frame) layer.Sort(still, kScreen);
-        const StillLayer::Plan& plan = layer.Sort(picture, size);
+        const StillLayer::Plan& plan = layer.Sort(picture, size, corner);
         EXPECT_TRUE(plan.remakesLayer) << what;
         EXPECT_EQ(Marks(picture, plan.moving), moving) << what;
     }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include <memory>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -15,6 +17,7 @@ namespace {
 constexpr int kJpegQuality = 85;
 // What the screen is read back in without a conversion.
 constexpr Uint32 kLayerFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr int kLayerBytesPerPixel = 4;
 
 // The graphics driver never frees some of what it allocates as it starts and first draws; that is no leak of
 // ours.
@@ -74,19 +77,23 @@ void Renderer::Render(World& world, DrawList& picture, const Rect& viewport) {
 void Renderer::KeepLayer(glm::ivec2 size) {
     if (size != layerSize) {
         layer = Sdl::Own(
-            SDL_CreateTexture(renderer.get(), kLayerFormat, SDL_TEXTUREACCESS_STREAMING, size.x, size.y),
+            SDL_CreateTexture(renderer.get(), kLayerFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
             "make a texture");
         // Shown pixel for pixel, over nothing.
         SDL_SetTextureBlendMode(layer.get(), SDL_BLENDMODE_NONE);
         SDL_SetTextureScaleMode(layer.get(), SDL_ScaleModeNearest);
         layerSize = size;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(layer.get(), nullptr, &pixels, &pitch) != 0) Sdl::Fail("keep the still layer");
-    const int read = SDL_RenderReadPixels(renderer.get(), nullptr, kLayerFormat, pixels, pitch);
-    SDL_UnlockTexture(layer.get());
-    if (read != 0) Sdl::Fail("keep the still layer");
+    // Held only while they are copied: the texture keeps its own, and they go back to the system after.
+    const int pitch = size.x * kLayerBytesPerPixel;
+    auto pixels = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(pitch) *
+                                                                 static_cast<std::size_t>(size.y));
+    const bool isKept =
+        SDL_RenderReadPixels(renderer.get(), nullptr, kLayerFormat, pixels.get(), pitch) == 0 &&
+        SDL_UpdateTexture(layer.get(), nullptr, pixels.get(), pitch) == 0;
+    pixels.reset();
+    ReturnPixelPages();
+    if (!isKept) Sdl::Fail("keep the still layer");
 }
 
 void Renderer::RenderHalved(World& world, DrawList& picture, const Rect& viewport) {

@@ -13,11 +13,13 @@ constexpr int kCellSize = 8;
 constexpr float kLeastStillShare = 0.5f;
 // A layer is made again, to take in more that has come to rest, only for at least this much more.
 constexpr float kLeastGrowth = 0.25f;
+// Odd constants whose bits are well mixed, so that triangles that differ in a single word hash far apart.
 constexpr std::uint64_t kSeed = 0x9e3779b97f4a7c15;
+constexpr std::uint64_t kSpread = 0xff51afd7ed558ccd;
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
     hash ^= word + kSeed + (hash << 6) + (hash >> 2);
-    return hash * 0xff51afd7ed558ccd;
+    return hash * kSpread;
 }
 
 }  // namespace

@@ -19,15 +19,13 @@ Sdl::Owned<SDL_Surface> Decode(const std::string& path) {
     return Sdl::Own(SDL_ConvertSurfaceFormat(picture.get(), kFormat, 0), "convert " + path);
 }
 
-// The pixels that were decoded have gone to the driver. The allocator keeps pages that it was given back
-// unless asked, and these are many.
-void ReturnDecodedPages() {
+}  // namespace
+
+void ReturnPixelPages() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
 }
-
-}  // namespace
 
 TextureStore::TextureStore(SDL_Renderer& renderer, DesktopGraphics& graphics)
     : renderer(renderer), graphics(graphics) {
@@ -52,7 +50,7 @@ SDL_Texture& TextureStore::Get(TextureId id) {
     if (!others.contains(id)) {
         std::erase_if(others, [this](const auto& other) { return other.second.lastPicture + 1 < picture; });
         others.emplace(id, Entry{Load(id)});
-        ReturnDecodedPages();
+        ReturnPixelPages();
     }
     Entry& entry = others.at(id);
     entry.lastPicture = picture;
@@ -87,5 +85,5 @@ void TextureStore::LoadAtlas() {
         SDL_UpdateTexture(atlas.get(), &area, rows->pixels, rows->pitch);
         top += rows->h;
     }
-    ReturnDecodedPages();
+    ReturnPixelPages();
 }

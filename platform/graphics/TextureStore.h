@@ -8,6 +8,10 @@
 
 class DesktopGraphics;
 
+// Pixels that have gone to the driver and been freed: gives their pages back to the system. The allocator
+// keeps pages that it was given back unless asked, and a picture's pixels take many.
+void ReturnPixelPages();
+
 // The textures of one renderer. The atlas is loaded at once and the others at first use; backdrops are large,
 // so those that are no longer shown make way when another is needed.
 class TextureStore {

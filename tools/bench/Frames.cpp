@@ -21,6 +21,10 @@ std::atomic<long> allocations;
 
 }  // namespace
 
+// The counting allocator hands out malloc's memory and gives it back to free. Where g++ inlines a container's
+// deallocation into the delete below, it takes the pair for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;

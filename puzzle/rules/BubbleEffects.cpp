@@ -97,9 +97,13 @@ void BubbleEffects::BurstShooterBubble(Bubble& ball) {
         ball.CoAnimationMatch(ball.bubbleInfo.t, 0, kAudible, ball.bubbleInfo.c, std::move(scoring)));
 }
 
+// Of a two-colour bubble's colours only the first that a quest wants counts, unless a rainbow, which matches
+// colours, took it: then both do.
 void BubbleEffects::Pop(Bubble& bubble) {
     const BubbleData& data = bubble.bubbleInfo;
-    if (!Count(bubble, data.t, ColorCode::Ones(data.c)) && ColorCode::IsDuo(data.c))
+    const bool countsBoth =
+        data.t == BubbleType::Normal && bubble.hitBubble->bubbleInfo.t == BubbleType::Rainbow;
+    if ((!Count(bubble, data.t, ColorCode::Ones(data.c)) || countsBoth) && ColorCode::IsDuo(data.c))
         Count(bubble, data.t, ColorCode::Tens(data.c));
     Burst(bubble);
 }

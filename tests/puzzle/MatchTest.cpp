@@ -291,16 +291,16 @@ TEST(Effects, AMissionCountsEachBubbleThatGoesOnce) {
         int redCount;
     } cases[] = {
         // A group cracks the ice, colours the white and takes one colour of two, and these stay; the rest
-        // counts
-        // when they go.
+        // counts when they go.
         {"Ice:R R G", "R", {0, 1}, Ice, 1, 2},
         {"w R R G", "R", {1, 1}, White, 1, 3},
         {"Chain:R R G", "R", {0, 1}, Chain, 1, 3},
         {"Stone:0 R R", "R", {0, 1}, Stone, 1, 3},
         {"R R Cloud:R", "R", {0, 1}, Cloud, 1, 4},
         {"RG R G", "R", {0, 1}, Normal, 0, 3},
-        // A rainbow's groups take the ice and its bubble.
+        // A rainbow's groups take the ice and its bubble, and both colours of two.
         {"Ice:R R G", "Rainbow", {0, 1}, Ice, 1, 2},
+        {"RG G G", "Rainbow", {0, 1}, Normal, 3, 1},
         {"Ice:R G G", "Bomb", {0, 1}, Ice, 1, 1},
         {"w G G", "Bomb", {0, 1}, White, 1, 0},
         {"Chain:R G G", "Bomb", {0, 1}, Chain, 1, 1},

@@ -97,10 +97,18 @@ void BubbleEffects::BurstShooterBubble(Bubble& ball) {
         ball.CoAnimationMatch(ball.bubbleInfo.t, 0, kAudible, ball.bubbleInfo.c, std::move(scoring)));
 }
 
+// Of a two-colour bubble's colours only the first that a quest wants counts, unless a rainbow, which matches
+// colours, took it: then both do.
 void BubbleEffects::Pop(Bubble& bubble) {
     const BubbleData& data = bubble.bubbleInfo;
-    if (!Count(bubble, data.t, ColorCode::Ones(data.c)) && ColorCode::IsDuo(data.c))
+    const bool countsBoth =
+        data.t == BubbleType::Normal && bubble.hitBubble->bubbleInfo.t == BubbleType::Rainbow;
+    if ((!Count(bubble, data.t, ColorCode::Ones(data.c)) || countsBoth) && ColorCode::IsDuo(data.c))
         Count(bubble, data.t, ColorCode::Tens(data.c));
+    Burst(bubble);
+}
+
+void BubbleEffects::Burst(Bubble& bubble) {
     board.grid.Remove(bubble);
     const BubbleData& hitter = bubble.hitBubble->bubbleInfo;
     board.runner.StartRoutine(bubble.CoAnimationMatch(hitter.t, bubble.effectTime, kAudible, hitter.c,
@@ -145,11 +153,13 @@ void BubbleEffects::HitChain(Bubble& chain) {
     Break(chain);
 }
 
+// The ice counts once, whether it cracks or goes with its bubble, and the colour once, when the bubble goes;
+// one that only cracks goes on as a plain bubble of its colour, and counts that when it pops.
 BubbleEffects::Fate BubbleEffects::HitIce(Bubble& ice) {
     Count(ice, BubbleType::Ice);
-    if (IsSpecialHit(ice)) Count(ice, BubbleType::Normal, ice.bubbleInfo.c);
     if (IsCaughtByArea(ice)) {
-        Pop(ice);
+        Count(ice, BubbleType::Normal, ice.bubbleInfo.c);
+        Burst(ice);
         return Fate::Settled;
     }
     Peel(ice, ice.effectTime);
@@ -159,7 +169,7 @@ BubbleEffects::Fate BubbleEffects::HitIce(Bubble& ice) {
 BubbleEffects::Fate BubbleEffects::HitWhite(Bubble& white) {
     Count(white, BubbleType::White);
     if (IsCaughtByArea(white)) {
-        Pop(white);
+        Burst(white);
         return Fate::Settled;
     }
     const BubbleData& hitter = white.hitBubble->bubbleInfo;

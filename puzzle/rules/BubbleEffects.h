@@ -30,7 +30,10 @@ public:
 private:
     enum class Piece { Leaves, Stays };
 
+    // Counts the bubble for the quests by its kind and colours, and bursts it.
     void Pop(Bubble& bubble);
+    // Without counting it.
+    void Burst(Bubble& bubble);
     void PopOneColor(Bubble& bubble);
     void Break(Bubble& bubble);
     void Peel(Bubble& bubble, float delay);

@@ -85,6 +85,22 @@ TEST(Missions, ALevelThatIsLeftCommitsNothing) {
     EXPECT_THAT(game.Labels(), Contains("68/80"));
 }
 
+TEST(Missions, IceThatABombTakesCountsOnceAndItsColourOnce) {
+    PlayedGame game({.cleared = 22,
+                     .coins = 1000,
+                     .boards = {{23, {.text = ". . . . P P P / . . . . Ice:P Ice:P", .colors = {4, 2}}}}});
+    Preferences::SetString("DAILY_QUEST", "0,4,80,0,0/13,-1,80,0,0/7,-1,1,0,0");
+    Preferences::SetString("DAILY_QUEST_DATE2", Date::Today().ToString());
+    DailyBonus::MarkReceivedToday();
+    game.Play(23);
+    game.Click("OnClickBomb");
+    game.Click("OnClickItem");
+    game.Run("shoot 90");
+    game.Await("ClearPopup");
+    game.Wait(1);
+    EXPECT_THAT(game.Labels(), IsSupersetOf({"5/80", "+5", "2/80", "+2", "1/1", "+1"}));
+}
+
 TEST(Missions, TheDaysFirstLevelCountsOnABannerBelowTheMovesAndUnderDialogs) {
     for (const Vec2 size : {Vec2(640, 1136), Vec2(540, 1200), Vec2(768, 1024)}) {
         SCOPED_TRACE(size.x);

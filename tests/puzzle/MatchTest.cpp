@@ -1,5 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "board/bubble/BubbleRect.h"
 #include "board/effects/Score.h"
@@ -236,7 +239,7 @@ TEST(Effects, QuestsHearOfEveryKindAndColour) {
     const std::pair<const char*, Counts> cases[] = {
         {"Chain:R Ice:R w Y", {"Normal0", "Chain", "Normal0", "Ice", "White"}},
         {"Stone:0 Cloud:G", {"Stone", "Cloud"}},
-        {"Sun Ice:B Y", {"Sun", "Ice", "Normal2", "Ice2", "Normal0"}},
+        {"Sun Ice:B Y", {"Sun", "Ice", "Normal2", "Normal0"}},
         {"Sun GB Y", {"Sun", "Normal1", "Normal2", "Normal0"}},
     };
     for (const auto& [board, counts] : cases) {
@@ -245,6 +248,81 @@ TEST(Effects, QuestsHearOfEveryKindAndColour) {
         level.world->Provide<QuestLink>(quests);
         level.Land("R", {0, 1});
         EXPECT_THAT(quests->counted, testing::UnorderedElementsAreArray(counts)) << board;
+    }
+}
+
+// A day's missions for one kind, or green, and for red, each counting as the daily quests do: a kind whatever
+// its colour, a colour only for a plain bubble, and the first mission that wants a bubble takes it.
+class Missions : public QuestLink {
+public:
+    explicit Missions(BubbleType kind)
+        : wanted{{{kind, kind == BubbleType::Normal ? kGreen : -1}, {BubbleType::Normal, kRed}}} {}
+
+    int Collect(BubbleType type, int color) override {
+        for (int slot = 0; slot < std::ssize(wanted); ++slot) {
+            const auto [kind, wantedColor] = wanted[slot];
+            if (type != kind || (type == BubbleType::Normal && color != wantedColor)) continue;
+            ++counts[slot];
+            return slot;
+        }
+        return -1;
+    }
+    Image* Icon(int) override { return nullptr; }
+    Object* FlightCanvas() override { return nullptr; }
+    void AnimateHideUI() override {}
+    void AnimateShowUI() override {}
+
+    static constexpr int kRed = 0;
+    static constexpr int kGreen = 1;
+    std::array<std::pair<BubbleType, int>, 2> wanted;
+    std::array<int, 2> counts{};
+};
+
+TEST(Effects, AMissionCountsEachBubbleThatGoesOnce) {
+    using enum BubbleType;
+    const struct {
+        const char* board;
+        const char* ball;
+        Point cell;
+        // `Normal` for green.
+        BubbleType kind;
+        int kindCount;
+        // The shot ball and the group's own reds count too.
+        int redCount;
+    } cases[] = {
+        // A group cracks the ice, colours the white and takes one colour of two, and these stay; the rest
+        // counts when they go.
+        {"Ice:R R G", "R", {0, 1}, Ice, 1, 2},
+        {"w R R G", "R", {1, 1}, White, 1, 3},
+        {"Chain:R R G", "R", {0, 1}, Chain, 1, 3},
+        {"Stone:0 R R", "R", {0, 1}, Stone, 1, 3},
+        {"R R Cloud:R", "R", {0, 1}, Cloud, 1, 4},
+        {"RG R G", "R", {0, 1}, Normal, 0, 3},
+        // A rainbow's groups take the ice and its bubble, and both colours of two.
+        {"Ice:R R G", "Rainbow", {0, 1}, Ice, 1, 2},
+        {"RG G G", "Rainbow", {0, 1}, Normal, 3, 1},
+        {"Ice:R G G", "Bomb", {0, 1}, Ice, 1, 1},
+        {"w G G", "Bomb", {0, 1}, White, 1, 0},
+        {"Chain:R G G", "Bomb", {0, 1}, Chain, 1, 1},
+        {"Stone:1 G G", "Bomb", {0, 1}, Stone, 1, 0},
+        {"Cloud:R G G", "Bomb", {0, 1}, Cloud, 1, 1},
+        // Of a bubble's two colours, only the first that a mission wants counts.
+        {"RG B B", "Bomb", {0, 1}, Normal, 0, 1},
+        {"G G G / Ice:R", "LineBurster", {1, 1}, Ice, 1, 1},
+        {"G G G / w", "LineBurster", {1, 1}, White, 1, 0},
+        {"G G G / Chain:R", "LineBurster", {1, 1}, Chain, 1, 1},
+        {"G G G / Stone:1", "LineBurster", {1, 1}, Stone, 1, 0},
+        {"G G G / Cloud:R", "LineBurster", {1, 1}, Cloud, 1, 1},
+        {"G G G / RG", "LineBurster", {1, 1}, Normal, 0, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} by {}", test.board, test.ball));
+        Level level{test.board};
+        const auto missions = std::make_shared<Missions>(test.kind);
+        level.world->Provide<QuestLink>(missions);
+        level.Land(test.ball, test.cell);
+        EXPECT_EQ(missions->counts[0], test.kindCount);
+        EXPECT_EQ(missions->counts[1], test.redCount);
     }
 }
 

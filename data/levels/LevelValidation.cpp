@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <set>
@@ -16,6 +17,8 @@ using Fault = std::optional<std::string>;
 
 constexpr int kColorCount = 6;
 constexpr int kRandomColorCode = 99;
+// As the editor's palette calls them.
+constexpr const char* kColorNames[kColorCount] = {"red", "green", "blue", "orange", "pink", "sky"};
 
 // The kind written in each cell.
 using Cells = std::array<std::array<std::optional<BubbleType>, LevelGrid::kColumns>, LevelGrid::kLines>;
@@ -82,9 +85,8 @@ Fault FindBlockFault(const std::vector<BubbleData>& bubbles, Cells& cells) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> FindLevelFault(const LevelData& level) {
+// What the board needs to be built, a tutorial demo's too; a demo keeps no move limit.
+Fault FindBoardFault(const LevelData& level) {
     if (!level.HasBoard()) return "it has no bubbles";
     if (Fault fault = FindColorFault(level.boardCondition)) return fault;
 
@@ -100,9 +102,31 @@ std::optional<std::string> FindLevelFault(const LevelData& level) {
     return FindBlockFault(level.bubbles, cells);
 }
 
+}  // namespace
+
+// Without moves the shooter never comes and the level never ends. A first shot of a colour that the level
+// does not use is changed as soon as it is drawn, since the board has none of it.
+std::optional<std::string> FindRulesFault(const BoardCondition& rules) {
+    if (rules.moveCount <= 0) return fmt::format("it has {} moves", rules.moveCount);
+    for (std::size_t shot = 0; shot < rules.startColor.size(); ++shot) {
+        const int color = rules.startColor[shot];
+        if (std::ranges::count(rules.color, color) > 0) continue;
+        if (color < 0 || color >= kColorCount)
+            return fmt::format("its first shot {} is {}, which is not a colour", shot + 1, color);
+        return fmt::format("its first shot {} is {} ({}), which is not one of its colours", shot + 1,
+                           kColorNames[color], color);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindLevelFault(const LevelData& level) {
+    if (Fault fault = FindBoardFault(level)) return fault;
+    return FindRulesFault(level.boardCondition);
+}
+
 std::optional<std::string> FindDemoFault(LevelData level) {
     std::vector<int>& colors = level.boardCondition.color;
     colors.resize(kColorCount);
     std::iota(colors.begin(), colors.end(), 0);
-    return FindLevelFault(level);
+    return FindBoardFault(level);
 }

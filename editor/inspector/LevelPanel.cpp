@@ -28,6 +28,10 @@ float WidthBefore(float last) {
     return ImGui::GetContentRegionAvail().x - last - ImGui::GetStyle().ItemSpacing.x;
 }
 
+bool IsLit(const std::vector<int>& colors, int color) {
+    return std::ranges::count(colors, color) > 0;
+}
+
 bool ColorButton(int id, int color, bool isChosen = true) {
     ImGui::PushID(id);
     const bool isPressed =
@@ -167,8 +171,8 @@ void LevelPanel::DrawColors() {
     Field("Colours");
     std::vector<int>& colors = conditions.color;
     for (int color = 0; color < ColorCode::kColorCount; ++color) {
-        const bool isUsed = std::ranges::count(colors, color) > 0;
-        if (ColorButton(color, color, isUsed) && std::erase(colors, color) == 0) colors.push_back(color);
+        if (ColorButton(color, color, IsLit(colors, color)) && std::erase(colors, color) == 0)
+            colors.push_back(color);
         Hint("The shooter, random bubbles and groups draw from the lit colours.");
         ImGui::SameLine();
     }
@@ -180,10 +184,12 @@ void LevelPanel::DrawFixedBubbles() {
     Field("First shots");
     const float left = ImGui::GetCursorPosX();
     std::vector<int>& shots = conditions.fixedBubble;
+    const std::vector<int>& colors = conditions.color;
     ImGui::PushID("shots");
     for (int i = 0; i < std::ssize(shots); ++i) {
-        if (ColorButton(i, shots[i])) shots.erase(shots.begin() + i);
-        Hint("Click to remove.");
+        const bool isLit = IsLit(colors, shots[i]);
+        if (ColorButton(i, shots[i], isLit)) shots.erase(shots.begin() + i);
+        Hint(isLit ? "Click to remove." : "The level has no such colour. Click to remove.");
         if ((i + 1) % kFixedBubblesPerLine == 0)
             ImGui::SetCursorPosX(left);
         else
@@ -191,8 +197,11 @@ void LevelPanel::DrawFixedBubbles() {
     }
     if (ImGui::Button("+", {ImGui::GetFrameHeight(), 0})) ImGui::OpenPopup("add");
     Hint("Fixes the colour of the shooter's next ball.");
+    // The shooter draws only the level's colours.
     if (ImGui::BeginPopup("add")) {
+        if (colors.empty()) ImGui::TextUnformatted("Light a colour first.");
         for (int color = 0; color < ColorCode::kColorCount; ++color) {
+            if (!IsLit(colors, color)) continue;
             if (ColorButton(color, color)) {
                 shots.push_back(color);
                 ImGui::CloseCurrentPopup();

@@ -38,8 +38,9 @@ bool ColorButton(int id, int color, bool isChosen = true) {
         ImGui::InvisibleButton("color", {ImGui::GetFrameHeight(), ImGui::GetFrameHeight()});
     ImGui::PopID();
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, isChosen ? 1 : kUnchosenAlpha);
-    const bool isColor = color >= 0 && color < ColorCode::kColorCount;
-    DrawBubble({.c = isColor ? color : ColorCode::kRandom}, LastControl());
+    // A file may give a first shot any code; it shows as the palette paints that code.
+    const bool isCode = color >= 0 && color <= ColorCode::kRandom;
+    DrawBubble({.c = isCode ? color : ColorCode::kRandom}, LastControl());
     ImGui::PopStyleVar();
     return isPressed;
 }

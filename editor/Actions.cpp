@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/levels/LevelValidation.h"
 #include "editor/EditPage.h"
 #include "engine/util/Text.h"
 
@@ -49,7 +50,8 @@ void SaveLevel(const Call& call) {
     if (conditions.levelLength > 0) {
         conditions.LoadLevel(index + 1);
         const bool isShownWhole = conditions.levelIndex == index + 1 && !call.page.HasUnsavedChanges();
-        if (!isShownWhole) return;
+        // Loading has said what is wrong with it.
+        if (!isShownWhole || FindRulesFault(conditions.Rules())) return;
     }
     conditions.SaveLevel(index);
 }

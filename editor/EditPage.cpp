@@ -122,6 +122,9 @@ void EditPage::ShowLevel(int index) {
     }
     // The board lists its entries in an order of its own, which is no change.
     saved = GetLevel();
+    // Shown all the same, to be mended.
+    if (const auto fault = FindRulesFault(level.boardCondition))
+        throw EditorError(fmt::format("{}, level {}: {}", File().Path(), number, *fault));
 }
 
 void EditPage::LoadLevel(const LevelData& level) {
@@ -168,6 +171,9 @@ void EditPage::OnAdd(int index) {
 
 void EditPage::OnSaveLevel(int index) {
     LevelData level = GetLevel();
+    if (const auto fault = FindRulesFault(level.boardCondition))
+        throw EditorError(
+            fmt::format("{}: level {} is not saved, since {}", File().Path(), index + 1, *fault));
     FillStarScores(level);
     File().Update(index, level);
     LoadPackage(conditions->packageName);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <set>
@@ -15,6 +16,7 @@ namespace {
 using Fault = std::optional<std::string>;
 
 constexpr int kColorCount = 6;
+constexpr int kGroupCount = 4;
 constexpr int kRandomColorCode = 99;
 
 // The kind written in each cell.
@@ -45,10 +47,31 @@ Fault At(const BubbleData& bubble, std::string_view fault) {
 
 Fault FindColorFault(const BoardCondition& rules) {
     if (rules.color.empty()) return "it has no colours";
-    for (const std::vector<int>* list : {&rules.color, &rules.startColor}) {
-        for (const int color : *list) {
-            if (color < 0 || color >= kColorCount) return fmt::format("{} is not a colour", color);
-        }
+    for (const int color : rules.color) {
+        if (color < 0 || color >= kColorCount) return fmt::format("{} is not a colour", color);
+    }
+    return std::nullopt;
+}
+
+// A colour code as the editor's palette names it.
+std::string ColorName(int code) {
+    constexpr const char* kColorNames[kColorCount] = {"red", "green", "blue", "orange", "pink", "sky"};
+    if (code < kColorCount) return kColorNames[code];
+    if (code < kColorCount + kGroupCount) return fmt::format("colour group {}", code - kColorCount + 1);
+    if (code == kRandomColorCode) return "the random colour";
+    return "two colours";
+}
+
+// The shooter gives a first shot's code to the ball as it stands. Any code but one of the level's colours is
+// a ball that the board, built from those colours, may have nothing to match.
+Fault FindFirstShotFault(const BoardCondition& rules) {
+    for (std::size_t shot = 0; shot < rules.startColor.size(); ++shot) {
+        const int code = rules.startColor[shot];
+        if (std::ranges::count(rules.color, code) > 0) continue;
+        if (code < 0 || code > kRandomColorCode)
+            return fmt::format("its first shot {} is {}, which is not a colour", shot + 1, code);
+        return fmt::format("its first shot {} is {} ({}), which is not one of its colours", shot + 1,
+                           ColorName(code), code);
     }
     return std::nullopt;
 }
@@ -82,9 +105,8 @@ Fault FindBlockFault(const std::vector<BubbleData>& bubbles, Cells& cells) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<std::string> FindLevelFault(const LevelData& level) {
+// What the board needs to be built, a tutorial demo's too; a demo keeps no move limit.
+Fault FindBoardFault(const LevelData& level) {
     if (!level.HasBoard()) return "it has no bubbles";
     if (Fault fault = FindColorFault(level.boardCondition)) return fault;
 
@@ -100,9 +122,23 @@ std::optional<std::string> FindLevelFault(const LevelData& level) {
     return FindBlockFault(level.bubbles, cells);
 }
 
+}  // namespace
+
+// Without moves the shooter never comes and the level never ends.
+std::optional<std::string> FindRulesFault(const BoardCondition& rules) {
+    if (rules.moveCount <= 0) return fmt::format("it has {} moves", rules.moveCount);
+    return FindFirstShotFault(rules);
+}
+
+std::optional<std::string> FindLevelFault(const LevelData& level) {
+    if (Fault fault = FindBoardFault(level)) return fault;
+    return FindRulesFault(level.boardCondition);
+}
+
 std::optional<std::string> FindDemoFault(LevelData level) {
     std::vector<int>& colors = level.boardCondition.color;
     colors.resize(kColorCount);
     std::iota(colors.begin(), colors.end(), 0);
-    return FindLevelFault(level);
+    if (Fault fault = FindBoardFault(level)) return fault;
+    return FindFirstShotFault(level.boardCondition);
 }

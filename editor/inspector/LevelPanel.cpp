@@ -28,14 +28,19 @@ float WidthBefore(float last) {
     return ImGui::GetContentRegionAvail().x - last - ImGui::GetStyle().ItemSpacing.x;
 }
 
+bool IsLit(const std::vector<int>& colors, int color) {
+    return std::ranges::count(colors, color) > 0;
+}
+
 bool ColorButton(int id, int color, bool isChosen = true) {
     ImGui::PushID(id);
     const bool isPressed =
         ImGui::InvisibleButton("color", {ImGui::GetFrameHeight(), ImGui::GetFrameHeight()});
     ImGui::PopID();
     ImGui::PushStyleVar(ImGuiStyleVar_Alpha, isChosen ? 1 : kUnchosenAlpha);
-    const bool isColor = color >= 0 && color < ColorCode::kColorCount;
-    DrawBubble({.c = isColor ? color : ColorCode::kRandom}, LastControl());
+    // A file may give a first shot any code; it shows as the palette paints that code.
+    const bool isCode = color >= 0 && color <= ColorCode::kRandom;
+    DrawBubble({.c = isCode ? color : ColorCode::kRandom}, LastControl());
     ImGui::PopStyleVar();
     return isPressed;
 }
@@ -167,8 +172,8 @@ void LevelPanel::DrawColors() {
     Field("Colours");
     std::vector<int>& colors = conditions.color;
     for (int color = 0; color < ColorCode::kColorCount; ++color) {
-        const bool isUsed = std::ranges::count(colors, color) > 0;
-        if (ColorButton(color, color, isUsed) && std::erase(colors, color) == 0) colors.push_back(color);
+        if (ColorButton(color, color, IsLit(colors, color)) && std::erase(colors, color) == 0)
+            colors.push_back(color);
         Hint("The shooter, random bubbles and groups draw from the lit colours.");
         ImGui::SameLine();
     }
@@ -180,10 +185,12 @@ void LevelPanel::DrawFixedBubbles() {
     Field("First shots");
     const float left = ImGui::GetCursorPosX();
     std::vector<int>& shots = conditions.fixedBubble;
+    const std::vector<int>& colors = conditions.color;
     ImGui::PushID("shots");
     for (int i = 0; i < std::ssize(shots); ++i) {
-        if (ColorButton(i, shots[i])) shots.erase(shots.begin() + i);
-        Hint("Click to remove.");
+        const bool isLit = IsLit(colors, shots[i]);
+        if (ColorButton(i, shots[i], isLit)) shots.erase(shots.begin() + i);
+        Hint(isLit ? "Click to remove." : "The level has no such colour. Click to remove.");
         if ((i + 1) % kFixedBubblesPerLine == 0)
             ImGui::SetCursorPosX(left);
         else
@@ -191,8 +198,11 @@ void LevelPanel::DrawFixedBubbles() {
     }
     if (ImGui::Button("+", {ImGui::GetFrameHeight(), 0})) ImGui::OpenPopup("add");
     Hint("Fixes the colour of the shooter's next ball.");
+    // The shooter draws only the level's colours.
     if (ImGui::BeginPopup("add")) {
+        if (colors.empty()) ImGui::TextUnformatted("Light a colour first.");
         for (int color = 0; color < ColorCode::kColorCount; ++color) {
+            if (!IsLit(colors, color)) continue;
             if (ColorButton(color, color)) {
                 shots.push_back(color);
                 ImGui::CloseCurrentPopup();

@@ -190,4 +190,30 @@ TEST(BadLevel, IsLoggedAndThePlayerIsBackOnTheMapWithNothingLost) {
     EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
 }
 
+TEST(BadLevel, WithoutMovesOrWithAFirstShotOfAColourItDoesNotUseIsRefused) {
+    const struct {
+        TestBoard board;
+        const char* fault;
+    } cases[] = {
+        {{.moves = 0}, "it has 0 moves"},
+        {{.moves = -5}, "it has -5 moves"},
+        {{.colors = {0, 3}, .firstShots = {3, 0, 4}},
+         "its first shot 3 is pink (4), which is not one of its colours"},
+        {{.firstShots = {0, 7}}, "its first shot 2 is colour group 2 (7), which is not one of its colours"},
+    };
+    for (const auto& [board, fault] : cases) {
+        PlayedGame game({.cleared = 22, .boards = {{21, board}}});
+        game.expectsFaults = true;
+        game.Run("open 21");
+        game.Await("LevelPage");
+        EXPECT_THAT(game.Host().Errors(),
+                    ElementsAre(AllOf(HasSubstr("package2.txt"),
+                                      HasSubstr(std::string("level 21 is refused: ") + fault)),
+                                HasSubstr("Level 21 ")));
+
+        game.Run("open 22\ndismiss\nshoot 90");
+        EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+    }
+}
+
 }  // namespace

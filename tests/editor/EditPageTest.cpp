@@ -131,6 +131,10 @@ TEST_F(EditPageTest, BadInputIsNamedAndChangesNoFile) {
     design.WritePackage("off", {{.bubbles = {{10, 1}, {0, 0}}}});
     design.WritePackage("short", {{.boardCondition = {.starScore = {1, 2}}}});
     design.WritePackage("odd", {{.bubbles = {{0, 0}, {1, 0, 0, BubbleType{300}}}}});
+    LevelData unlit = LevelWithMoves(20);
+    unlit.boardCondition.color = {0, 3};
+    unlit.boardCondition.startColor = {3, 0, 4};
+    design.WritePackage("unplayable", {LevelWithMoves(0), LevelWithMoves(-5), unlit});
     const struct {
         std::vector<std::string> words;
         const char* package;
@@ -151,6 +155,11 @@ TEST_F(EditPageTest, BadInputIsNamedAndChangesNoFile) {
         {{"SaveLevel", "0"}, "off", "off_package.txt, level 1: the bubble at (10, 1) is off the grid"},
         {{"SaveLevel", "0"}, "odd", "level 1: the bubble at (1, 0) has the unknown kind 300"},
         {{"SaveLevel", "0"}, "short", "three star scores"},
+        {{"LoadLevel", "1"}, "unplayable", "unplayable_package.txt, level 1: it has 0 moves"},
+        {{"SaveLevel", "1"}, "unplayable", "unplayable_package.txt, level 2: it has -5 moves"},
+        {{"SaveLevel", "2"},
+         "unplayable",
+         "level 3: its first shot 3 is pink (4), which is not one of its colours"},
         {{"RandomGenerator", "TRI"}, "one", "pattern_tri_package.txt: the file is missing"},
         {{"Add", "first"}, "one", "\"first\" is not a level index"},
         {{"Add"}, "one", "Add takes INDEX"},
@@ -160,6 +169,29 @@ TEST_F(EditPageTest, BadInputIsNamedAndChangesNoFile) {
     for (const auto& [words, package, message] : cases) {
         EXPECT_THAT(Act(words, package), ElementsAre(HasSubstr(message)));
         EXPECT_EQ(design.Snapshot(), before) << message;
+    }
+}
+
+TEST_F(EditPageTest, RulesThatNoPlayCanKeepAreNotSavedAndStayToBeMended) {
+    const struct {
+        int moves;
+        std::vector<int> firstShots;
+        const char* fault;
+    } cases[] = {
+        {0, {}, "it has 0 moves"},
+        {-5, {}, "it has -5 moves"},
+        {1, {0, 1}, "its first shot 2 is green (1), which is not one of its colours"},
+    };
+    const auto before = design.Snapshot();
+    for (const auto& [moves, firstShots, fault] : cases) {
+        conditions.move = moves;
+        conditions.fixedBubble = firstShots;
+        conditions.SaveLevel(0);
+        EXPECT_THAT(
+            world.TakeErrors(),
+            ElementsAre(HasSubstr(std::string("one_package.txt: level 1 is not saved, since ") + fault)));
+        EXPECT_EQ(design.Snapshot(), before) << fault;
+        EXPECT_EQ(std::tie(conditions.move, conditions.fixedBubble), std::tie(moves, firstShots));
     }
 }
 

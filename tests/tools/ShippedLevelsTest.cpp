@@ -81,6 +81,9 @@ TEST(ShippedLevels, InspectionFindsDamageThatWasWrittenToTheFiles) {
     Find(catalogue, "25").level.bubbles[0].t = BubbleType::Ice;
     Find(catalogue, "30").level.boardCondition.moveCount = 61;
     Find(catalogue, "40").level.boardCondition.starScore[0] += 10;
+    BoardCondition& rules = Find(catalogue, "50").level.boardCondition;
+    for (int color = 0; rules.startColor.empty(); ++color)
+        if (std::ranges::count(rules.color, color) == 0) rules.startColor.push_back(color);
     Find(catalogue, "125").difficultyClass = 1;
     Find(catalogue, "2000").level.bubbles = Find(catalogue, "1999").level.bubbles;
     for (Catalogue::Entry& entry : catalogue.entries) {
@@ -91,7 +94,7 @@ TEST(ShippedLevels, InspectionFindsDamageThatWasWrittenToTheFiles) {
 
     const std::vector<std::string> faults = Inspect(Catalogue::Read(files, "/Data"));
     for (const char* fault : {"1B: something floats", "Ice comes early, in level 25", "30: it has 61 moves",
-                              "40: its star scores", "125: it has class 1",
+                              "40: its star scores", "50: its first shot", "125: it has class 1",
                               "2000: it has the board of level 1999", "only 0 of class 4"})
         EXPECT_THAT(faults, Contains(HasSubstr(fault)));
 }

@@ -81,6 +81,7 @@ TEST(DemoBoard, ABoardThatDoesNotFitItsScriptIsLoggedAndNotPlayed) {
         {"CoLevel81", "R / / / / / / / / R", {0, 0}, "(0, 8) is off the demo board"},
         {"CoLevel81", "R Ice:7", {0, 0}, "(1, 0) has a group colour"},
         {"CoLevel81", "R", {0}, "no start colour for shot 2"},
+        {"CoLevel81", "R", {0, 99}, "its first shot 2 is the random colour (99)"},
         {"CoLevel81", "Stone2x1", {0, 0}, "without its child"},
         {"CoLevel1721", "R", {0, 0}, "it is missing"},
     };

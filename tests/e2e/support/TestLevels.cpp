@@ -25,6 +25,7 @@ void Fill(LevelData& level, const TestBoard& board) {
     level.bubbles = BoardText::Parse(board.text);
     level.boardCondition.moveCount = board.moves;
     level.boardCondition.color = board.colors;
+    level.boardCondition.startColor = board.firstShots;
     level.boardCondition.starScore = board.starScores;
 }
 

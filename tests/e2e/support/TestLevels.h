@@ -14,6 +14,7 @@ struct TestBoard {
     std::string text = "R R R R R R R R R R R";  // A BoardText.
     int moves = 8;
     std::vector<int> colors{0};
+    std::vector<int> firstShots;
     std::vector<int> starScores{10, 20, 30};
 };
 

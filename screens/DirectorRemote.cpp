@@ -53,12 +53,17 @@ Routine Director::CoWaitRemoteSync() {
     GetAdsRemoteSync();
 }
 
+// One restore a start, the furthest, so that a record entered twice is not paid twice.
 void Director::RestoreRemoteSync(const std::string& adid, int lastLevel) {
     auto records = RecordsFor<RestoreUserInfo>(adid, "restore", RemoteConfigCustom::GetRestoreUserInfos(),
                                                FaultOfRestore);
     std::erase_if(records, [&](const RestoreUserInfo& record) { return record.lastLevel <= lastLevel; });
-    for (const RestoreUserInfo& record : records) RestoreLevel(record.lastLevel, record.coin, true);
-    if (records.empty()) GetGiftRemoteSync(adid);
+    if (records.empty()) {
+        GetGiftRemoteSync(adid);
+        return;
+    }
+    const RestoreUserInfo& furthest = *std::ranges::max_element(records, {}, &RestoreUserInfo::lastLevel);
+    RestoreLevel(furthest.lastLevel, furthest.coin, true);
 }
 
 void Director::MarkCleared(int levelNumber, int stars) {
@@ -74,11 +79,13 @@ void Director::MarkCleared(int levelNumber, int stars) {
 
 void Director::RestoreLevel(int levelNumber, int coin, bool isShowPopup) {
     MarkCleared(levelNumber);
+    const int balance = InventoryData::GetItemCount(ItemId::kCoin);
     InventoryData::Gain(ItemId::kCoin, coin, "restore");
     AppState::SaveLevel();
     if (auto* map = dynamic_cast<LevelPage*>(Brindle::BRPageManager::CurrentPage()))
         map->Refresh(levelNumber);
-    if (isShowPopup) ShowRestorePopup(levelNumber, coin);
+    // A full purse takes less than was meant, and the notice says what it took.
+    if (isShowPopup) ShowRestorePopup(levelNumber, InventoryData::GetItemCount(ItemId::kCoin) - balance);
 }
 
 void Director::ShowRestorePopup(int levelNumber, int coin) {

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
+#include <climits>
 #include <fstream>
 #include <map>
 
@@ -150,6 +152,38 @@ TEST_F(Restore, AGiftThatCannotBeUsedIsSkippedWithAWarningAndTheOthersAreOffered
         EXPECT_THAT(game.Dialogs(), ElementsAre("GiftPopup")) << entry;
         EXPECT_THAT(game.Labels(), Contains("x2")) << "the good gift";
         EXPECT_THAT(game.Host().Warnings(), Contains(Skipped("gift", entry, fault)));
+    }
+}
+
+// However the server repeats itself, one start pays one restore, the furthest, and the notice tells it.
+TEST(RestoreOnce, PaysOnlyTheFurthestRestoreAndTheNoticeSaysWhatItGave) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> entries;  // Level and coins.
+        int balance;
+        int level;
+        int coins;
+    } cases[] = {
+        {{{"30", "500"}, {"30", "500"}}, 0, 30, 500},  // entered twice
+        {{{"20", "100"}, {"30", "200"}}, 0, 30, 200},
+        {{{"30", "200"}, {"20", "100"}}, 0, 30, 200},
+        {{{"999999", "900"}, {"30", "200"}}, 0, 30, 200},  // beside one that cannot be used
+        {{{R"("x")", "900"}, {"30", "200"}}, 0, 30, 200},
+        {{{"30", "500"}}, INT_MAX - 100, 30, 100},  // into a purse that is nearly full
+    };
+    for (const auto& [entries, balance, level, coins] : cases) {
+        RemoteFile remote;
+        PlayedGame game{{.cleared = 3, .coins = balance, .remoteUrl = remote.Url()}};
+        const std::string adid = Brindle::NativeInterface::AdvertiserIdentifier();
+        std::vector<std::string> restore;
+        for (const auto& [lastLevel, coin] : entries) restore.push_back(RestoreEntry(adid, lastLevel, coin));
+        StartWith(game, remote, fmt::format("[{}]", fmt::join(restore, ",")), "[]");
+        game.Await("RestorePopup");
+        EXPECT_THAT(game.Labels(),
+                    Contains(EndsWith(
+                        fmt::format("to level {}. It was restored.\nWe gave you {} coins.", level, coins))))
+            << restore.front();
+        EXPECT_EQ(game.Number("cleared"), level);
+        EXPECT_EQ(game.Count(ItemId::kCoin), balance + coins);
     }
 }
 

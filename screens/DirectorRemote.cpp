@@ -23,16 +23,6 @@ namespace {
 
 constexpr float kPollInterval = 0.1f;
 
-// Records for other devices are read, so that a mistake in one is warned of, but not checked further.
-template <class Record>
-std::vector<Record> RecordsFor(const std::string& adid, std::string_view key, const std::string& value,
-                               const RemoteRecordCheck<Record>& fault) {
-    std::vector<Record> records = ReadRemoteRecords<Record>(
-        key, value, [&](const Record& record) { return record.adid == adid ? fault(record) : std::nullopt; });
-    std::erase_if(records, [&](const Record& record) { return record.adid != adid; });
-    return records;
-}
-
 // A record that names a level the game does not have would otherwise give away every level there is.
 std::optional<std::string> FaultOfRestore(const RestoreUserInfo& record) {
     if (!AppState::GetLevel(record.lastLevel)) return fmt::format("there is no level {}", record.lastLevel);
@@ -55,8 +45,8 @@ Routine Director::CoWaitRemoteSync() {
 
 // One restore a start, the furthest, so that a record entered twice is not paid twice.
 void Director::RestoreRemoteSync(const std::string& adid, int lastLevel) {
-    auto records = RecordsFor<RestoreUserInfo>(adid, "restore", RemoteConfigCustom::GetRestoreUserInfos(),
-                                               FaultOfRestore);
+    auto records = ReadRemoteRecords<RestoreUserInfo>("restore", RemoteConfigCustom::GetRestoreUserInfos(),
+                                                      adid, FaultOfRestore);
     std::erase_if(records, [&](const RestoreUserInfo& record) { return record.lastLevel <= lastLevel; });
     if (records.empty()) {
         GetGiftRemoteSync(adid);
@@ -98,7 +88,7 @@ void Director::ShowRestorePopup(int levelNumber, int coin) {
 
 void Director::GetGiftRemoteSync(const std::string& adid) {
     for (const GiftUserInfo& gift :
-         RecordsFor<GiftUserInfo>(adid, "gift", RemoteConfigCustom::GetGiftUserInfos(), FaultOfGift)) {
+         ReadRemoteRecords<GiftUserInfo>("gift", RemoteConfigCustom::GetGiftUserInfos(), adid, FaultOfGift)) {
         const std::optional<Date> dueDate = Date::Parse(gift.dueDate);
         if (Date::Today() <= *dueDate && !GiftLedger::HasReceived(gift.giftNumber))
             ShowGifePopup(gift.items, gift.giftNumber);

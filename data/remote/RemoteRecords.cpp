@@ -18,6 +18,13 @@ std::string Shortened(std::string_view text) {
     return std::string(text.substr(0, kShownLength)) + "...";
 }
 
+// Whom a record is for, whatever else it holds.
+struct Addressee {
+    std::string adid;
+
+    void Describe(Brindle::JsonMembers& members) { members("adid", adid); }
+};
+
 }  // namespace
 
 std::vector<std::string> SplitRemoteArray(std::string_view value) {
@@ -37,6 +44,10 @@ std::vector<std::string> SplitRemoteArray(std::string_view value) {
         records.push_back(record.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
     return records;
+}
+
+bool IsForAnotherDevice(std::string_view record, std::string_view device) {
+    return Brindle::JsonHelper::RecordFromJson<Addressee>(record).adid != device;
 }
 
 void WarnOfUnreadableValue(std::string_view key, std::string_view value, std::string_view fault) {

@@ -49,6 +49,8 @@ struct GiftUserInfo {
 // The elements of a bare JSON array, each as a text of its own. Throws Brindle::JsonError for a text that is
 // not such an array.
 std::vector<std::string> SplitRemoteArray(std::string_view value);
+// Whether a record names a device other than `device`. Throws Brindle::JsonError when it cannot tell.
+bool IsForAnotherDevice(std::string_view record, std::string_view device);
 void WarnOfUnreadableValue(std::string_view key, std::string_view value, std::string_view fault);
 // `index` counts from 1.
 void WarnOfSkippedRecord(std::string_view key, std::size_t index, std::string_view record,
@@ -59,10 +61,13 @@ template <class Record>
 using RemoteRecordCheck = std::function<std::optional<std::string>(const Record&)>;
 
 // The records of a remote value, read one by one so that a mistake in one costs only that one: a record that
-// cannot be read, or that `check` finds a fault in, is left out with a warning that names it. An empty value
-// holds none; so does one that is not an array, with a warning.
+// cannot be read, or that `check` finds a fault in, is left out with a warning that names it. Given a device,
+// only the records that name it are read: another device's are passed over unread, so that a mistake in one
+// does not fill the log of every other device. An empty value holds none; so does one that is not an array,
+// with a warning.
 template <class Record>
 std::vector<Record> ReadRemoteRecords(std::string_view key, std::string_view value,
+                                      std::optional<std::string_view> device = {},
                                       const RemoteRecordCheck<Record>& check = {}) {
     std::vector<std::string> texts;
     try {
@@ -74,6 +79,7 @@ std::vector<Record> ReadRemoteRecords(std::string_view key, std::string_view val
     for (std::size_t index = 0; index < texts.size(); ++index) {
         std::optional<std::string> fault;
         try {
+            if (device && IsForAnotherDevice(texts[index], *device)) continue;
             Record record = Brindle::JsonHelper::RecordFromJson<Record>(texts[index]);
             if (check) fault = check(record);
             if (!fault) records.push_back(std::move(record));

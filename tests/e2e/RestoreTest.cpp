@@ -126,7 +126,6 @@ TEST_F(Restore, ARestoreThatCannotBeUsedIsSkippedWithAWarningAndTheGiftStillCome
         alone(RestoreEntry(adid, "999999", "500"), "there is no level 999999"),
         alone(RestoreEntry(adid, "0", "500"), "there is no level 0"),
         alone(RestoreEntry(adid, "30", "-500"), "it gives -500 coins"),
-        alone(RestoreEntry("another device", R"("x")", "5"), "lastLevel is not a 32-bit integer"),
         {R"("[{")", R"(The remote value "restore" is ignored, [{: parse error)"},
     };
     StartWith("[]", "20260310");
@@ -143,7 +142,6 @@ TEST_F(Restore, ARestoreThatCannotBeUsedIsSkippedWithAWarningAndTheGiftStillCome
 
 TEST_F(Restore, AGiftThatCannotBeUsedIsSkippedWithAWarningAndTheOthersAreOffered) {
     const std::pair<std::string, std::string> cases[] = {
-        {GiftEntry("another device", "7", "20260310", R"("50")"), "items[0].amount is not a 32-bit integer"},
         {GiftEntry(adid, "8", "2026-03-10"), R"(its due date "2026-03-10" is not yyyyMMdd)"},
         {"12", "the text is not an object"},
     };
@@ -153,6 +151,16 @@ TEST_F(Restore, AGiftThatCannotBeUsedIsSkippedWithAWarningAndTheOthersAreOffered
         EXPECT_THAT(game.Labels(), Contains("x2")) << "the good gift";
         EXPECT_THAT(game.Host().Warnings(), Contains(Skipped("gift", entry, fault)));
     }
+}
+
+// Every device is sent every record, so a mistake in another device's is that device's to report.
+TEST_F(Restore, AnotherDevicesRecordsThatCannotBeReadAreLeftAloneWithoutAWord) {
+    ::StartWith(game, remote, "[" + RestoreEntry("another device", R"("x")", "5") + "]",
+                "[" + GiftEntry("another device", "7", "20260310", R"("50")") + "," +
+                    GiftEntry(adid, "9", "20260310", "2") + "]");
+    EXPECT_THAT(game.Dialogs(), ElementsAre("GiftPopup"));
+    EXPECT_THAT(game.Labels(), Contains("x2")) << "this device's gift";
+    EXPECT_THAT(game.Host().Warnings(), Not(Contains(HasSubstr("another device"))));
 }
 
 // However the server repeats itself, one start pays one restore, the furthest, and the notice tells it.

@@ -17,9 +17,11 @@ using namespace testing;
 
 namespace {
 
-// The remote values in a file, as the driver's --remote takes them.
+// The remote values in a file, as the driver's --remote takes them; none at first.
 class RemoteFile {
 public:
+    RemoteFile() { Write("{}"); }
+
     std::string Url() const { return "file://" + Path(); }
     void Write(const std::string& values) const { std::ofstream(Path(), std::ios::trunc) << values; }
 

@@ -31,8 +31,8 @@ public:
     static void SendFeedback();
     static std::string EscapeURL(std::string_view url);
 
-    // Gives `stars` to every level up to `levelNumber` that is not cleared. Throws at a level that the
-    // catalogue lacks.
+    // Gives `stars` to every level up to `levelNumber` that is not cleared. Throws, and gives nothing, when
+    // the catalogue lacks that level.
     static void MarkCleared(int levelNumber, int stars = LevelData::kMaxStars);
     // Three stars each, with coins to make up for the loss, and a notice.
     static void RestoreLevel(int levelNumber, int coin, bool isShowPopup);

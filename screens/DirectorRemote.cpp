@@ -6,10 +6,8 @@
 #include "data/player/InventoryData.h"
 #include "data/remote/RemoteConfigCustom.h"
 #include "data/remote/RemoteRecords.h"
-#include "engine/core/Log.h"
 #include "engine/motion/Routine.h"
 #include "engine/services/Calendar.h"
-#include "framework/json/JsonHelper.h"
 #include "framework/native/NativeInterface.h"
 #include "framework/pages/BRPageManager.h"
 #include "progression/gifts/GiftLedger.h"
@@ -25,22 +23,16 @@ namespace {
 
 constexpr float kPollInterval = 0.1f;
 
-template <class Record>
-std::vector<Record> RecordsFor(const std::string& adid, const std::string& value) {
-    if (value.empty()) return {};
-    std::vector<Record> records = Brindle::JsonHelper::FromJsonPorting<Record>(value);
-    std::erase_if(records, [&](const Record& record) { return record.adid != adid; });
-    return records;
+// A record that names a level the game does not have would otherwise give away every level there is.
+std::optional<std::string> FaultOfRestore(const RestoreUserInfo& record) {
+    if (!AppState::GetLevel(record.lastLevel)) return fmt::format("there is no level {}", record.lastLevel);
+    if (record.coin < 0) return fmt::format("it gives {} coins", record.coin);
+    return std::nullopt;
 }
 
-// A mistake on the server is nothing that the player could act on, so it only ends the step.
-template <class Step>
-void Apply(std::string_view key, Step step) {
-    try {
-        step();
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The remote value \"{}\" cannot be used: {}", key, error.what());
-    }
+std::optional<std::string> FaultOfGift(const GiftUserInfo& record) {
+    if (Date::Parse(record.dueDate)) return std::nullopt;
+    return fmt::format("its due date \"{}\" is not yyyyMMdd", record.dueDate);
 }
 
 }  // namespace
@@ -51,19 +43,24 @@ Routine Director::CoWaitRemoteSync() {
     GetAdsRemoteSync();
 }
 
+// One restore a start, the furthest, so that a record entered twice is not paid twice.
 void Director::RestoreRemoteSync(const std::string& adid, int lastLevel) {
-    Apply("restore", [&] {
-        auto records = RecordsFor<RestoreUserInfo>(adid, RemoteConfigCustom::GetRestoreUserInfos());
-        std::erase_if(records, [&](const RestoreUserInfo& record) { return record.lastLevel <= lastLevel; });
-        for (const RestoreUserInfo& record : records) RestoreLevel(record.lastLevel, record.coin, true);
-        if (records.empty()) GetGiftRemoteSync(adid);
-    });
+    auto records = ReadRemoteRecords<RestoreUserInfo>("restore", RemoteConfigCustom::GetRestoreUserInfos(),
+                                                      adid, FaultOfRestore);
+    std::erase_if(records, [&](const RestoreUserInfo& record) { return record.lastLevel <= lastLevel; });
+    if (records.empty()) {
+        GetGiftRemoteSync(adid);
+        return;
+    }
+    const RestoreUserInfo& furthest = *std::ranges::max_element(records, {}, &RestoreUserInfo::lastLevel);
+    RestoreLevel(furthest.lastLevel, furthest.coin, true);
 }
 
 void Director::MarkCleared(int levelNumber, int stars) {
+    if (levelNumber > 0 && !AppState::GetLevel(levelNumber))
+        throw std::runtime_error(fmt::format("there is no level {}", levelNumber));
     for (int number = 1; number <= levelNumber; ++number) {
         LevelData* level = AppState::GetLevel(number);
-        if (!level) throw std::runtime_error(fmt::format("there is no level {}", levelNumber));
         if (level->IsCleared()) continue;
         level->SetStarCount(stars);
         if (ClearRewards::HasChest(number)) level->SetIsGainReward(true);
@@ -72,11 +69,13 @@ void Director::MarkCleared(int levelNumber, int stars) {
 
 void Director::RestoreLevel(int levelNumber, int coin, bool isShowPopup) {
     MarkCleared(levelNumber);
+    const int balance = InventoryData::GetItemCount(ItemId::kCoin);
     InventoryData::Gain(ItemId::kCoin, coin, "restore");
     AppState::SaveLevel();
     if (auto* map = dynamic_cast<LevelPage*>(Brindle::BRPageManager::CurrentPage()))
         map->Refresh(levelNumber);
-    if (isShowPopup) ShowRestorePopup(levelNumber, coin);
+    // A full purse takes less than was meant, and the notice says what it took.
+    if (isShowPopup) ShowRestorePopup(levelNumber, InventoryData::GetItemCount(ItemId::kCoin) - balance);
 }
 
 void Director::ShowRestorePopup(int levelNumber, int coin) {
@@ -88,15 +87,12 @@ void Director::ShowRestorePopup(int levelNumber, int coin) {
 }
 
 void Director::GetGiftRemoteSync(const std::string& adid) {
-    Apply("gift", [&] {
-        for (const GiftUserInfo& gift :
-             RecordsFor<GiftUserInfo>(adid, RemoteConfigCustom::GetGiftUserInfos())) {
-            const std::optional<Date> dueDate = Date::Parse(gift.dueDate);
-            if (!dueDate) throw std::runtime_error(fmt::format("\"{}\" is not a date", gift.dueDate));
-            if (Date::Today() <= *dueDate && !GiftLedger::HasReceived(gift.giftNumber))
-                ShowGifePopup(gift.items, gift.giftNumber);
-        }
-    });
+    for (const GiftUserInfo& gift :
+         ReadRemoteRecords<GiftUserInfo>("gift", RemoteConfigCustom::GetGiftUserInfos(), adid, FaultOfGift)) {
+        const std::optional<Date> dueDate = Date::Parse(gift.dueDate);
+        if (Date::Today() <= *dueDate && !GiftLedger::HasReceived(gift.giftNumber))
+            ShowGifePopup(gift.items, gift.giftNumber);
+    }
 }
 
 void Director::ShowGifePopup(std::vector<ItemInfo> items, std::string giftNumber) {

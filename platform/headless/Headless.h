@@ -53,6 +53,8 @@ public:
     const std::string& DataPath() const { return dataFolder.Path(); }
     // Every error that has been logged.
     std::vector<std::string> Errors() const { return log->Errors(); }
+    // The first thousand warnings.
+    std::vector<std::string> Warnings() const { return log->Warnings(); }
 
 private:
     struct OffscreenWindow;

@@ -4,7 +4,6 @@
 #include "data/remote/RemoteConfigCustom.h"
 #include "data/remote/RemoteRecords.h"
 #include "engine/services/RemoteFetcher.h"
-#include "framework/json/JsonHelper.h"
 #include "tests/fuzz/FuzzedGame.h"
 #include "tests/fuzz/Targets.h"
 
@@ -26,11 +25,7 @@ private:
 
 template <class Record>
 bool HoldsRecords(const std::string& value) {
-    try {
-        return !Brindle::JsonHelper::FromJsonPorting<Record>(value).empty();
-    } catch (const Brindle::JsonError&) {
-        return false;
-    }
+    return !ReadRemoteRecords<Record>("fuzzed", value).empty();
 }
 
 // The input serves as the cache on the disk and as the server's answer. True when it has something for a

@@ -12,6 +12,13 @@ namespace StoredDates {
 std::optional<Date> Read(std::string_view key);
 void Write(std::string_view key, Date date);
 
+// Whether the clock has passed the day that a stored period belongs to, so that the next period may begin:
+// true when none is stored or today is later. A clock set back to an earlier day has not, and what was kept
+// for that day stays as it is.
+inline bool IsPassed(std::optional<Date> day, Date today) {
+    return !day || *day < today;
+}
+
 // The same for a key of the first releases, which wrote the device's own form of date and time. A text that
 // cannot be read gives 1 January of the year 1.
 std::optional<Date> ReadOld(std::string_view key);

@@ -47,7 +47,7 @@ void OpenWeeklies(PlayedGame& game) {
 TEST(Missions, ADailyQuestIsCountedCommittedAndClaimed) {
     PlayedGame game({.cleared = 22});
     StoreTodaysQuests();
-    DailyBonus::MarkReceivedToday();
+    DailyBonus::MarkReceived(Date::Today());
     game.Play(23);
     game.Run("shoot 90");
     game.Await("ClearPopup");
@@ -75,7 +75,7 @@ TEST(Missions, ALevelThatIsLeftCommitsNothing) {
         {.cleared = 22,
          .boards = {{23, {.text = "G G G G G G G G G G G / R R R R R R R R R R", .colors = {0}}}}});
     StoreTodaysQuests();
-    DailyBonus::MarkReceivedToday();
+    DailyBonus::MarkReceived(Date::Today());
     game.Play(23);
     game.Run("shoot 90");
     game.WaitUntil("the count", [&] { return testing::Value(game.Labels(), Contains("+11")); });
@@ -228,6 +228,56 @@ TEST(Bonus, TheCountdownGivesWayToTheNextRewardAtMidnight) {
     game.Wait(60);
     TakeBonus(game);
     EXPECT_THAT(game.Sent("Gain").back(), HasSubstr("ItemID=Bomb,"));
+}
+
+TEST(Bonus, ARewardTakenAcrossMidnightCountsForTheDayThatTheDialogShowed) {
+    // The dialog is opened, the clock passes midnight, one way or the other, and the reward is taken.
+    const struct {
+        const char* name;
+        DateTime opened;
+        int clockChange;
+    } cases[] = {
+        {"forwards", DateTime::Of(Date::Of(2027, 2, 10), 23, 30), +1},
+        {"backwards", DateTime::Of(Date::Of(2027, 2, 11), 0, 30), -1},
+    };
+    for (const auto& [name, opened, clockChange] : cases) {
+        SCOPED_TRACE(name);
+        PlayedGame game({.cleared = 30, .coins = 0, .host = {.now = opened}});
+        game.Click("OnClickDailyBonusPopup");
+        game.Run(fmt::format("clock {}", clockChange));
+        TakeBonus(game);
+        EXPECT_EQ(game.Count("Coin"), 50);
+
+        // On the later of the two days, the next day of the cycle comes only after that one.
+        RestartAfter(game, clockChange < 0 ? 1 : 0);
+        game.Click("OnClickDailyBonusPopup");
+        EXPECT_EQ(game.CanTap("OnClickClaim"), clockChange > 0);
+        if (clockChange < 0) {
+            EXPECT_THAT(game.Labels(), Contains(testing::StartsWith("23:")));
+            game.Click("OnClickClose");
+            RestartAfter(game, 24);
+            game.Click("OnClickDailyBonusPopup");
+        }
+        TakeBonus(game);
+        EXPECT_EQ(game.Count("Coin"), 50);
+        EXPECT_EQ(game.Count("Bomb"), 1);
+    }
+}
+
+TEST(Bonus, ADayWhoseRewardWasNeverTakenIsMissedNotTicked) {
+    PlayedGame game(
+        {.cleared = 21, .coins = 100, .host = {.now = DateTime::Of(Date::Of(2027, 2, 10), 9, 30)}});
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_TRUE(game.CanTap("OnClickClaim"));
+
+    RestartAfter(game, 24);
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_THAT(game.Labels(), Contains("Oh no, you missed a day!"));
+    EXPECT_FALSE(game.CanTap("OnClickClaim"));
+    game.Click("OnClickRestart");
+    TakeBonus(game);
+    EXPECT_THAT(game.Sent("Gain").back(), HasSubstr("ItemID=Coin,Count=50,"));
+    EXPECT_EQ(game.Count("Coin"), 150);
 }
 
 TEST(Awards, TheFirstClearIsAnnouncedAndPaidOnce) {

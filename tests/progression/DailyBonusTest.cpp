@@ -66,18 +66,21 @@ TEST(DailyBonus, OldDatesAreCarriedOverForNineDays) {
         const char* version;
         const char* oldStart;
         const char* start;
+        // Without an old date of a reward taken, none was: no day of the old cycle is ticked.
+        const char* received;
         std::vector<std::string> bugs;
     } cases[] = {
-        {"1.8.2", "2/21/2026 9:00:00 AM", "20260221", {}},
-        {"1.8.2", "2/20/2026 9:00:00 AM", "20260302", {"oldIndex=10,"}},
-        {"1.8.2", "3/3/2026 9:00:00 AM", "20260302", {"oldIndex=-1,"}},
-        {"1.8.3", "2/21/2026 9:00:00 AM", "", {}},
+        {"1.8.2", "2/21/2026 9:00:00 AM", "20260221", "20260220", {}},
+        {"1.8.2", "2/20/2026 9:00:00 AM", "20260302", "20260301", {"oldIndex=10,"}},
+        {"1.8.2", "3/3/2026 9:00:00 AM", "20260302", "20260301", {"oldIndex=-1,"}},
+        {"1.8.3", "2/21/2026 9:00:00 AM", "", "", {}},
     };
-    for (const auto& [version, oldStart, start, bugs] : cases) {
+    for (const auto& [version, oldStart, start, received, bugs] : cases) {
         ProgressionWorld world(version);
         Preferences::SetString("DAILY_BONUS_START", oldStart);
         DailyBonus::DataMigration();
         EXPECT_EQ(Preferences::GetString("DAILY_BONUS_START2"), start) << oldStart;
+        EXPECT_EQ(Preferences::GetString("DAILY_BONUS_RECEIVE2"), received) << oldStart;
         EXPECT_EQ(Preferences::HasKey("DAILY_BONUS_START"), std::string_view(start).empty());
         EXPECT_EQ(world.TakeEvents("BUG"), bugs);
     }

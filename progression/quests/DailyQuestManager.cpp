@@ -45,10 +45,10 @@ void ConvertOldDate() {
     }
 }
 
-// Whether the stored set is today's. Any other date begins a new day, so a clock that was set back does too.
-bool CheckDate() {
+// The day that the stored set was drawn for, if any.
+std::optional<Date> CheckDate() {
     ConvertOldDate();
-    return StoredDates::Read(kDateKey) == Date::Today();
+    return StoredDates::Read(kDateKey);
 }
 
 std::optional<DailyQuestSet> GetDailyQuest() {
@@ -77,7 +77,10 @@ DailyQuestManager& DailyQuestManager::Create(Object& parent) {
 }
 
 bool DailyQuestManager::IsShowDailyQuestPopup() {
-    const auto stored = CheckDate() ? GetDailyQuest() : std::nullopt;
+    // A clock set back to an earlier day keeps the stored set, finished quests and all, until its day is
+    // over.
+    const bool isNewDay = StoredDates::IsPassed(CheckDate(), Date::Today());
+    const auto stored = isNewDay ? std::nullopt : GetDailyQuest();
     if (stored && !Get().quests) Get().quests = stored;
     return !stored;
 }
@@ -89,6 +92,10 @@ void DailyQuestManager::SetDailyQuest() {
     StoredDates::Write(kDateKey, Date::Today());
     Save();
     Reset();
+}
+
+DateTime DailyQuestManager::NextDayTime() {
+    return DateTime::Of(CheckDate().value_or(Date::Today()) + 1);
 }
 
 std::span<const DailyQuestData> DailyQuestManager::DailyQuests() {

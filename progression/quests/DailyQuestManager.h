@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "engine/services/Calendar.h"
 #include "framework/Singleton.h"
 #include "progression/quests/DailyQuestData.h"
 
@@ -24,6 +25,8 @@ public:
     static bool IsShowDailyQuestPopup();
     // For the missions dialog on a new day: draws the day's set and stores it.
     static void SetDailyQuest();
+    // The midnight at which the day of the stored set gives way to the next, which may have passed.
+    static DateTime NextDayTime();
     // Empty until a set has been loaded.
     static std::span<const DailyQuestData> DailyQuests();
     static bool IsSetDailyQuest() { return !DailyQuests().empty(); }

@@ -152,6 +152,81 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
     }
 }
 
+TEST(Missions, AFinishedMissionOutlivesAClockSetBackAndForwardAgain) {
+    // A change of time zone, a day and a week.
+    for (const int hours : {1, 24, 7 * 24}) {
+        SCOPED_TRACE(hours);
+        PlayedGame game(
+            {.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(Date::Of(2027, 2, 10), 0, 30)}});
+        Preferences::SetString("DAILY_QUEST", "0,0,80,80,0/0,1,120,0,0/7,-1,1,0,0");
+        Preferences::SetString("DAILY_QUEST_DATE2", "20270210");
+
+        RestartAfter(game, -hours);
+        game.Click("OnClickDailyQuestPopup");
+        EXPECT_THAT(game.Labels(), IsSupersetOf({"Pop 80 Red bubbles.", "80/80", "Use 1 Bomb item."}));
+        EXPECT_THAT(game.Labels(), Contains(fmt::format("Refresh Timer: {}h 29m", hours + 23)));
+        game.Click("OnClickClose");
+
+        RestartAfter(game, hours);
+        game.Click("OnClickDailyQuestPopup");
+        EXPECT_THAT(game.Labels(), IsSupersetOf({"Pop 80 Red bubbles.", "80/80", "Refresh Timer: 23h 29m"}));
+        game.Click("OnClickGet");
+        game.Await("DailyQuestPopup");
+        EXPECT_EQ(game.Count("Coin"), 10);
+    }
+}
+
+TEST(Missions, TheDialogTurnsToTheNewDayOrWeekWhileItIsOpen) {
+    const Date wednesday = Date::Of(2027, 2, 10);
+    const Date sunday = Date::Of(2027, 2, 14);
+    // The tab shown over midnight, and the one that the player turns to after it.
+    const struct {
+        const char* name;
+        Date day;
+        const char* during;
+        const char* after;
+        std::vector<std::string> before;
+        std::vector<std::string> turned;
+    } cases[] = {
+        {"the dailies at midnight",
+         wednesday,
+         nullptr,
+         nullptr,
+         {"80/80", "Refresh Timer: 00h 00m"},
+         {"0/80", "Refresh Timer: 23h 59m"}},
+        {"the weeklies on Monday",
+         sunday,
+         "OnClickWeeklies",
+         nullptr,
+         {"50/500", "Refresh Timer: 00d 00h"},
+         {"0/500", "Refresh Timer: 06d 23h"}},
+        {"the dailies seen again after midnight",
+         wednesday,
+         "OnClickWeeklies",
+         "OnClickDailes",
+         {"Refresh Timer: 04d 00h"},
+         {"0/80", "Refresh Timer: 23h 59m"}},
+    };
+    for (const auto& [name, day, during, after, before, turned] : cases) {
+        SCOPED_TRACE(name);
+        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(day, 23, 59, 0)}});
+        game.Click("OnClickDailyBonusPopup");
+        TakeBonus(game);
+        Preferences::SetString("DAILY_QUEST", "0,0,80,80,0/0,1,120,0,0/7,-1,1,0,0");
+        Preferences::SetString("DAILY_QUEST_DATE2", day.ToString());
+        game.Restart();
+
+        game.Click("OnClickDailyQuestPopup");
+        if (during) game.Click(during);
+        EXPECT_THAT(game.Labels(), IsSupersetOf(before));
+        game.Wait(60);
+        if (after) game.Click(after);
+        EXPECT_THAT(game.Labels(), IsSupersetOf(turned));
+        EXPECT_THAT(game.Labels(), Not(Contains("80/80")));
+        EXPECT_EQ(Preferences::GetString("DAILY_QUEST_DATE2"), (day + 1).ToString());
+    }
+}
+
 TEST(Missions, AWeeklyRewardIsPaidOnceEvenWhenThePlayerQuitsDuringIt) {
     PlayedGame game({.cleared = 22, .coins = 0});
     UserData::SetWeeklyQuestInfo("8/0,0,0/1,0,0/2,0,0/3,0,0/4,0,0/6,0,0/7,1,0/8,0,0");

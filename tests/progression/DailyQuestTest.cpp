@@ -78,12 +78,13 @@ TEST(DailyQuests, TitlesNameTheColourOrTheKind) {
     EXPECT_EQ((DailyQuestData{Rainbow, -1, 2}.Title()), "Use 2 Rainbow items.");
 }
 
-TEST(DailyQuests, AnyOtherDayIsANewOneAndSoIsADamagedSet) {
+TEST(DailyQuests, OnlyALaterDayIsANewOneAndSoIsADamagedSet) {
     ProgressionWorld world;
-    for (const int days : {0, 1, -1}) {
+    // A clock set back a day keeps the set of the later day, and its own day comes again only after that one.
+    for (const auto& [days, isNewDay] : {std::pair{0, true}, {1, true}, {-1, false}, {1, false}, {1, true}}) {
         world.PassDays(days);
-        EXPECT_TRUE(DailyQuestManager::IsShowDailyQuestPopup());
-        DailyQuestManager::SetDailyQuest();
+        EXPECT_EQ(DailyQuestManager::IsShowDailyQuestPopup(), isNewDay) << days;
+        if (isNewDay) DailyQuestManager::SetDailyQuest();
         EXPECT_FALSE(DailyQuestManager::IsShowDailyQuestPopup());
     }
     for (const char* key : {"DAILY_QUEST", "DAILY_QUEST_DATE2"}) {

@@ -77,8 +77,7 @@ DailyQuestManager& DailyQuestManager::Create(Object& parent) {
 }
 
 bool DailyQuestManager::IsShowDailyQuestPopup() {
-    // A clock set back to an earlier day keeps the stored set, finished quests and all, until its day is
-    // over.
+    // A set kept for a later day stays, finished quests and all, until that day is over.
     const bool isNewDay = StoredDates::IsPassed(CheckDate(), Date::Today());
     const auto stored = isNewDay ? std::nullopt : GetDailyQuest();
     if (stored && !Get().quests) Get().quests = stored;

@@ -11,7 +11,8 @@ class Canvas;
 class DailyQuestBanner;
 
 // The day's three quests. A level counts toward them while it is played, and only clearing it commits that.
-// A new day's set is drawn when the missions dialog opens, never behind the player's back.
+// A new day's set is drawn by the missions dialog, when it opens or while it is open at midnight, never
+// behind the player's back. A clock set back to an earlier day keeps the set that it finds.
 class DailyQuestManager : public Brindle::Singleton<DailyQuestManager> {
 public:
     // Missions, daily and weekly, open once this level is cleared.
@@ -21,7 +22,7 @@ public:
     // A child of `parent` with the canvas and the in-level banner.
     static DailyQuestManager& Create(Object& parent);
 
-    // Whether a new day has begun whose set the player has not seen. Otherwise it loads today's set.
+    // Whether a new day has begun whose set the player has not seen. Otherwise it loads the stored set.
     static bool IsShowDailyQuestPopup();
     // For the missions dialog on a new day: draws the day's set and stores it.
     static void SetDailyQuest();

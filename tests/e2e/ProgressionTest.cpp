@@ -33,6 +33,12 @@ void StoreTodaysQuests() {
     Preferences::SetString("DAILY_QUEST_DATE2", Date::Today().ToString());
 }
 
+// The first quest of that day is finished and waits to be claimed.
+void StoreFinishedQuest(Date day) {
+    Preferences::SetString("DAILY_QUEST", "0,0,80,80,0/0,1,120,0,0/7,-1,1,0,0");
+    Preferences::SetString("DAILY_QUEST_DATE2", day.ToString());
+}
+
 void TakeBonus(PlayedGame& game, std::string_view button = "OnClickReward") {
     game.Click("OnClickClaim");
     game.Click(button);
@@ -158,8 +164,7 @@ TEST(Missions, AFinishedMissionOutlivesAClockSetBackAndForwardAgain) {
         SCOPED_TRACE(hours);
         PlayedGame game(
             {.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(Date::Of(2027, 2, 10), 0, 30)}});
-        Preferences::SetString("DAILY_QUEST", "0,0,80,80,0/0,1,120,0,0/7,-1,1,0,0");
-        Preferences::SetString("DAILY_QUEST_DATE2", "20270210");
+        StoreFinishedQuest(Date::Of(2027, 2, 10));
 
         RestartAfter(game, -hours);
         game.Click("OnClickDailyQuestPopup");
@@ -212,8 +217,7 @@ TEST(Missions, TheDialogTurnsToTheNewDayOrWeekWhileItIsOpen) {
         PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(day, 23, 59, 0)}});
         game.Click("OnClickDailyBonusPopup");
         TakeBonus(game);
-        Preferences::SetString("DAILY_QUEST", "0,0,80,80,0/0,1,120,0,0/7,-1,1,0,0");
-        Preferences::SetString("DAILY_QUEST_DATE2", day.ToString());
+        StoreFinishedQuest(day);
         game.Restart();
 
         game.Click("OnClickDailyQuestPopup");

@@ -25,17 +25,17 @@ Date Received() {
 }  // namespace
 
 bool IsDue() {
-    return StoredDates::IsPassed(Received(), Date::Today());
+    return StoredDates::IsPassed(Current().received, Date::Today());
 }
 
 BonusCycle Current() {
     const Date today = Date::Today();
-    BonusCycle cycle{StoredDates::Read(kStartKey).value_or(today), Received()};
-    if (!Preferences::HasKey(kStartKey) || !Preferences::HasKey(kReceiveKey)) Store(cycle);
-    if (cycle.IsOverOn(today)) {
-        cycle = BonusCycle::StartingOn(today);
-        Store(cycle);
-    }
+    const BonusCycle stored{StoredDates::Read(kStartKey).value_or(today), Received()};
+    BonusCycle cycle = stored;
+    // A reward taken on a day far ahead counts as taken today: the cycle goes on tomorrow.
+    if (StoredDates::IsFarAhead(cycle.received, today)) cycle = cycle.MovedBy(today - cycle.received);
+    if (cycle.IsOverOn(today)) cycle = BonusCycle::StartingOn(today);
+    if (cycle != stored || !Preferences::HasKey(kStartKey) || !Preferences::HasKey(kReceiveKey)) Store(cycle);
     return cycle;
 }
 

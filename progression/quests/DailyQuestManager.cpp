@@ -45,10 +45,15 @@ void ConvertOldDate() {
     }
 }
 
-// The day that the stored set was drawn for, if any.
+// The day that the stored set was drawn for, if any. A set of a day far ahead becomes today's, finished
+// quests and all.
 std::optional<Date> CheckDate() {
     ConvertOldDate();
-    return StoredDates::Read(kDateKey);
+    const std::optional<Date> day = StoredDates::Read(kDateKey);
+    const Date today = Date::Today();
+    if (!day || !StoredDates::IsFarAhead(*day, today)) return day;
+    StoredDates::Write(kDateKey, today);
+    return today;
 }
 
 std::optional<DailyQuestSet> GetDailyQuest() {

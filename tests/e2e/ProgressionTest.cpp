@@ -359,6 +359,33 @@ TEST(Bonus, ADayWhoseRewardWasNeverTakenIsMissedNotTicked) {
     EXPECT_EQ(game.Count("Coin"), 150);
 }
 
+TEST(Bonus, AClockPutRightFromYearsAheadHoldsTheBonusAndTheMissionsBackOnlyTillMidnight) {
+    const DateTime yearsAhead = DateTime::Of(Date::Of(2030, 6, 10), 10, 0);
+    const DateTime putRight = DateTime::Of(Date::Of(2027, 2, 10), 10, 0);
+    PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = yearsAhead}});
+    game.Click("OnClickDailyBonusPopup");
+    TakeBonus(game);
+    StoreFinishedQuest(yearsAhead.GetDate());
+
+    RestartAfter(game, static_cast<int>((putRight - yearsAhead) / DateTime::kHour));
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_THAT(game.Labels(), Contains(testing::StartsWith("13:59:")));
+    game.Click("OnClickClose");
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(), IsSupersetOf({"80/80", "Refresh Timer: 13h 59m"}));
+    game.Click("OnClickGet");
+    game.Await("DailyQuestPopup");
+    game.Click("OnClickClose");
+
+    RestartAfter(game, 24);
+    game.Click("OnClickDailyBonusPopup");
+    TakeBonus(game);
+    EXPECT_EQ(game.Count("Bomb"), 1);
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(), Not(Contains("80/80")));
+    EXPECT_EQ(game.Count("Coin"), 60);
+}
+
 TEST(Awards, TheFirstClearIsAnnouncedAndPaidOnce) {
     PlayedGame game;
     game.Run("dismiss\nshoot 90");

@@ -80,8 +80,12 @@ TEST(DailyQuests, TitlesNameTheColourOrTheKind) {
 
 TEST(DailyQuests, OnlyALaterDayIsANewOneAndSoIsADamagedSet) {
     ProgressionWorld world;
-    // A clock set back a day keeps the set of the later day, and its own day comes again only after that one.
-    for (const auto& [days, isNewDay] : {std::pair{0, true}, {1, true}, {-1, false}, {1, false}, {1, true}}) {
+    // Days passed, and whether that begins a new day. A clock set back a day or a week keeps the set of the
+    // later day, and its own day comes again only after that one. Set back from years ahead, it keeps the set
+    // as its own.
+    const std::pair<int, bool> steps[] = {{0, true},   {1, true},  {-1, false},    {1, false}, {1, true},
+                                          {-7, false}, {7, false}, {-1000, false}, {1, true}};
+    for (const auto& [days, isNewDay] : steps) {
         world.PassDays(days);
         EXPECT_EQ(DailyQuestManager::IsShowDailyQuestPopup(), isNewDay) << days;
         if (isNewDay) DailyQuestManager::SetDailyQuest();

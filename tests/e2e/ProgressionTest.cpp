@@ -14,6 +14,8 @@
 #include "tests/e2e/support/PlayedGame.h"
 
 using testing::Contains;
+using testing::Each;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -228,6 +230,25 @@ TEST(Missions, TheDialogTurnsToTheNewDayOrWeekWhileItIsOpen) {
         EXPECT_THAT(game.Labels(), IsSupersetOf(turned));
         EXPECT_THAT(game.Labels(), Not(Contains("80/80")));
         EXPECT_EQ(Preferences::GetString("DAILY_QUEST_DATE2"), (day + 1).ToString());
+    }
+}
+
+TEST(Missions, AMissionClaimedAsTheDayTurnsIsMarkedClaimedOnItsOwnDay) {
+    const Date day = Date::Of(2027, 2, 10);
+    // The reward is taken a little later each time, until the dialog has turned to the next day before it.
+    for (double beforeClaim = 0; beforeClaim < 3; beforeClaim += 0.15) {
+        SCOPED_TRACE(beforeClaim);
+        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(day, 23, 59, 57)}});
+        StoreFinishedQuest(day);
+        game.Click("OnClickDailyQuestPopup");
+        game.Wait(beforeClaim);
+        if (!game.CanTap("OnClickGet")) break;
+        game.Run("tap OnClickGet");
+        game.Await("DailyQuestPopup");
+        game.Wait(1);
+        EXPECT_EQ(game.Count("Coin"), 10);
+        EXPECT_EQ(Preferences::GetString("DAILY_QUEST_DATE2"), (day + 1).ToString());
+        EXPECT_THAT(DailyQuestManager::DailyQuests(), Each(Field(&DailyQuestData::reward, 0)));
     }
 }
 

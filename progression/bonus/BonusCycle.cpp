@@ -12,6 +12,5 @@ bool BonusCycle::IsOverOn(Date today) const {
 }
 
 BonusCycle BonusCycle::ContinuedOn(Date today) const {
-    const int missedDays = today - received - 1;
-    return {start + missedDays, received + missedDays};
+    return MovedBy(today - received - 1);
 }

@@ -39,6 +39,8 @@ struct BonusCycle {
     bool IsOverOn(Date today) const;
     // Moved forward over the missed days, so that its next reward waits today.
     BonusCycle ContinuedOn(Date today) const;
+    // The same days of the cycle, on dates `days` later.
+    BonusCycle MovedBy(int days) const { return {start + days, received + days}; }
 
     bool operator==(const BonusCycle&) const = default;
 };

@@ -15,26 +15,27 @@ constexpr int kLastVersionWithOldDates = 10802;
 // An old cycle that began more days ago than this is not carried over.
 constexpr int kOldestCarriedOver = 9;
 
+// No reward taken yet means none on any day of the cycle, so that none is ticked that was not paid.
 Date Received() {
-    return StoredDates::Read(kReceiveKey).value_or(Date::Today() + -1);
+    const std::optional<Date> received = StoredDates::Read(kReceiveKey);
+    if (received) return *received;
+    return StoredDates::Read(kStartKey).value_or(Date::Today()) + -1;
 }
 
 }  // namespace
 
 bool IsDue() {
-    return Received() < Date::Today();
+    return StoredDates::IsPassed(Current().received, Date::Today());
 }
 
 BonusCycle Current() {
     const Date today = Date::Today();
-    const std::optional<Date> start = StoredDates::Read(kStartKey);
-    if (!start) StoredDates::Write(kStartKey, today);
-
-    BonusCycle cycle{start.value_or(today), Received()};
-    if (cycle.IsOverOn(today)) {
-        cycle = BonusCycle::StartingOn(today);
-        Store(cycle);
-    }
+    const BonusCycle stored{StoredDates::Read(kStartKey).value_or(today), Received()};
+    BonusCycle cycle = stored;
+    // A reward taken on a day far ahead counts as taken today: the cycle goes on tomorrow.
+    if (StoredDates::IsFarAhead(cycle.received, today)) cycle = cycle.MovedBy(today - cycle.received);
+    if (cycle.IsOverOn(today)) cycle = BonusCycle::StartingOn(today);
+    if (cycle != stored || !Preferences::HasKey(kStartKey) || !Preferences::HasKey(kReceiveKey)) Store(cycle);
     return cycle;
 }
 
@@ -43,8 +44,8 @@ void Store(const BonusCycle& cycle) {
     StoredDates::Write(kReceiveKey, cycle.received);
 }
 
-void MarkReceivedToday() {
-    StoredDates::Write(kReceiveKey, Date::Today());
+void MarkReceived(Date day) {
+    StoredDates::Write(kReceiveKey, day);
 }
 
 void DataMigration() {
@@ -53,8 +54,8 @@ void DataMigration() {
 
     const Date today = Date::Today();
     const BonusCycle fresh = BonusCycle::StartingOn(today);
-    const BonusCycle old{StoredDates::ReadOld(kOldStartKey).value_or(fresh.start),
-                         StoredDates::ReadOld(kOldReceiveKey).value_or(fresh.received)};
+    const Date oldStart = StoredDates::ReadOld(kOldStartKey).value_or(fresh.start);
+    const BonusCycle old{oldStart, StoredDates::ReadOld(kOldReceiveKey).value_or(oldStart + -1)};
     const int oldIndex = old.IndexOf(today);
     const bool isCarriedOver = oldIndex >= 0 && oldIndex <= kOldestCarriedOver;
     Store(isCarriedOver ? old : fresh);

@@ -93,7 +93,7 @@ Routine DailyBonusPopup::CoAnimationReward(bool isDouble) {
     }
     rewardCount->SetText(fmt::format("x{}", reward.count));
     const int total = Grant(reward);
-    DailyBonus::MarkReceivedToday();
+    DailyBonus::MarkReceived(cycle.start + todayIndex);
     co_await counters->FlyIn(reward.item, rewardIcon->Owner(), total);
     co_await Seconds(kLinger);
     Hide();

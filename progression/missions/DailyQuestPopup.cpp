@@ -7,6 +7,7 @@
 #include "data/player/ItemInfo.h"
 #include "engine/motion/Routine.h"
 #include "engine/ui/scroll/ScrollView.h"
+#include "framework/popups/BRPopupManager.h"
 #include "progression/missions/DailyQuest.h"
 #include "progression/missions/WeeklyQuest.h"
 #include "progression/quests/DailyQuestManager.h"
@@ -25,15 +26,6 @@ std::string HoursText(std::int64_t seconds) {
 std::string DaysText(std::int64_t seconds) {
     return fmt::format("Refresh Timer: {:02}d {:02}h", seconds / DateTime::kDay,
                        seconds % DateTime::kDay / DateTime::kHour);
-}
-
-// The quests stay as they are when the time is up; the next opening replaces them.
-Routine CoDailyQuestTimer(Label& timer) {
-    return CoCountdown(timer, DateTime::Of(Date::Today() + 1), HoursText);
-}
-
-Routine CoWeeklyQuestTimer(Label& timer) {
-    return CoCountdown(timer, DateTime::Of(Date::Today().StartOfWeek() + Date::kDaysInWeek), DaysText);
 }
 
 std::vector<WeeklyQuestData> SortWeeklies(std::vector<WeeklyQuestData> quests) {
@@ -82,7 +74,22 @@ void DailyQuestPopup::ShowTab(DAILYQUESTPOPUP_TYPE tab) {
     show(*weekliesTab, *weekliesScrollView, tab == WEEKLIES);
     title->SetText(tab == DAILIES ? "Dailies" : "Weeklies");
     countdown.Stop();
-    countdown = StartRoutine(tab == DAILIES ? CoDailyQuestTimer(*timer) : CoWeeklyQuestTimer(*timer));
+    countdown = StartRoutine(CoQuestTimer(tab));
+}
+
+// When the day or the week is over, the dialog turns to the next as an opening would, once no reward and no
+// video is under way, so that neither is given to a quest that it was not meant for.
+Routine DailyQuestPopup::CoQuestTimer(DAILYQUESTPOPUP_TYPE tab) {
+    for (;;) {
+        if (tab == DAILIES)
+            co_await CoCountdown(timer, DailyQuestManager::NextDayTime(), HoursText);
+        else
+            co_await CoCountdown(timer, DateTime::Of(Date::Today().StartOfWeek() + Date::kDaysInWeek),
+                                 DaysText);
+        while (!IsClickable() || Brindle::BRPopupManager::IsOpenedPopup("RewardPopup")) co_await NextFrame();
+        SetDailyQuest();
+        SetWeeklyQuest();
+    }
 }
 
 void DailyQuestPopup::OnClickDailes() {

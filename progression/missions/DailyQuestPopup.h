@@ -27,6 +27,7 @@ private:
     void SetWeeklyQuest();
     void SetWeeklyQuestUI();
     void ShowTab(DAILYQUESTPOPUP_TYPE tab);
+    Routine CoQuestTimer(DAILYQUESTPOPUP_TYPE tab);
 
     void OnClickDailes();
     void OnClickWeeklies();

@@ -45,10 +45,15 @@ void ConvertOldDate() {
     }
 }
 
-// Whether the stored set is today's. Any other date begins a new day, so a clock that was set back does too.
-bool CheckDate() {
+// The day that the stored set was drawn for, if any. A set of a day far ahead becomes today's, finished
+// quests and all.
+std::optional<Date> CheckDate() {
     ConvertOldDate();
-    return StoredDates::Read(kDateKey) == Date::Today();
+    const std::optional<Date> day = StoredDates::Read(kDateKey);
+    const Date today = Date::Today();
+    if (!day || !StoredDates::IsFarAhead(*day, today)) return day;
+    StoredDates::Write(kDateKey, today);
+    return today;
 }
 
 std::optional<DailyQuestSet> GetDailyQuest() {
@@ -77,7 +82,9 @@ DailyQuestManager& DailyQuestManager::Create(Object& parent) {
 }
 
 bool DailyQuestManager::IsShowDailyQuestPopup() {
-    const auto stored = CheckDate() ? GetDailyQuest() : std::nullopt;
+    // A set kept for a later day stays, finished quests and all, until that day is over.
+    const bool isNewDay = StoredDates::IsPassed(CheckDate(), Date::Today());
+    const auto stored = isNewDay ? std::nullopt : GetDailyQuest();
     if (stored && !Get().quests) Get().quests = stored;
     return !stored;
 }
@@ -89,6 +96,10 @@ void DailyQuestManager::SetDailyQuest() {
     StoredDates::Write(kDateKey, Date::Today());
     Save();
     Reset();
+}
+
+DateTime DailyQuestManager::NextDayTime() {
+    return DateTime::Of(CheckDate().value_or(Date::Today()) + 1);
 }
 
 std::span<const DailyQuestData> DailyQuestManager::DailyQuests() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 
+#include "engine/services/Calendar.h"
 #include "framework/Singleton.h"
 #include "progression/quests/DailyQuestData.h"
 
@@ -10,7 +11,9 @@ class Canvas;
 class DailyQuestBanner;
 
 // The day's three quests. A level counts toward them while it is played, and only clearing it commits that.
-// A new day's set is drawn when the missions dialog opens, never behind the player's back.
+// A new day's set is drawn by the missions dialog, when it opens or while it is open at midnight, never
+// behind the player's back. A clock set back to an earlier day keeps the set that it finds, as that day's
+// when it was set back more than a week.
 class DailyQuestManager : public Brindle::Singleton<DailyQuestManager> {
 public:
     // Missions, daily and weekly, open once this level is cleared.
@@ -20,10 +23,12 @@ public:
     // A child of `parent` with the canvas and the in-level banner.
     static DailyQuestManager& Create(Object& parent);
 
-    // Whether a new day has begun whose set the player has not seen. Otherwise it loads today's set.
+    // Whether a new day has begun whose set the player has not seen. Otherwise it loads the stored set.
     static bool IsShowDailyQuestPopup();
     // For the missions dialog on a new day: draws the day's set and stores it.
     static void SetDailyQuest();
+    // The midnight at which the day of the stored set gives way to the next, which may have passed.
+    static DateTime NextDayTime();
     // Empty until a set has been loaded.
     static std::span<const DailyQuestData> DailyQuests();
     static bool IsSetDailyQuest() { return !DailyQuests().empty(); }

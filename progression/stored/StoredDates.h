@@ -12,6 +12,24 @@ namespace StoredDates {
 std::optional<Date> Read(std::string_view key);
 void Write(std::string_view key, Date date);
 
+// Whether the clock has passed the day that a stored period belongs to, so that the next period may begin:
+// true when none is stored or today is later. A clock set back to an earlier day has not, and what was kept
+// for that day stays as it is.
+inline bool IsPassed(std::optional<Date> day, Date today) {
+    return !day || *day < today;
+}
+
+// How far back a clock may be set, by a change of time zone or by the player, and still find what was kept
+// for the later day as it stands.
+constexpr int kMostDaysAhead = Date::kDaysInWeek;
+
+// Whether a stored day lies further ahead of the clock than that. A clock once set far ahead and put right
+// since left it there, and kept as it stands it would hold its period back for as long: the period is taken
+// to be today's instead.
+inline bool IsFarAhead(Date day, Date today) {
+    return day - today > kMostDaysAhead;
+}
+
 // The same for a key of the first releases, which wrote the device's own form of date and time. A text that
 // cannot be read gives 1 January of the year 1.
 std::optional<Date> ReadOld(std::string_view key);

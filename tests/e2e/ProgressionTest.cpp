@@ -14,6 +14,8 @@
 #include "tests/e2e/support/PlayedGame.h"
 
 using testing::Contains;
+using testing::Each;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
@@ -33,6 +35,12 @@ void StoreTodaysQuests() {
     Preferences::SetString("DAILY_QUEST_DATE2", Date::Today().ToString());
 }
 
+// The first quest of that day is finished and waits to be claimed.
+void StoreFinishedQuest(Date day) {
+    Preferences::SetString("DAILY_QUEST", "0,0,80,80,0/0,1,120,0,0/7,-1,1,0,0");
+    Preferences::SetString("DAILY_QUEST_DATE2", day.ToString());
+}
+
 void TakeBonus(PlayedGame& game, std::string_view button = "OnClickReward") {
     game.Click("OnClickClaim");
     game.Click(button);
@@ -47,7 +55,7 @@ void OpenWeeklies(PlayedGame& game) {
 TEST(Missions, ADailyQuestIsCountedCommittedAndClaimed) {
     PlayedGame game({.cleared = 22});
     StoreTodaysQuests();
-    DailyBonus::MarkReceivedToday();
+    DailyBonus::MarkReceived(Date::Today());
     game.Play(23);
     game.Run("shoot 90");
     game.Await("ClearPopup");
@@ -75,7 +83,7 @@ TEST(Missions, ALevelThatIsLeftCommitsNothing) {
         {.cleared = 22,
          .boards = {{23, {.text = "G G G G G G G G G G G / R R R R R R R R R R", .colors = {0}}}}});
     StoreTodaysQuests();
-    DailyBonus::MarkReceivedToday();
+    DailyBonus::MarkReceived(Date::Today());
     game.Play(23);
     game.Run("shoot 90");
     game.WaitUntil("the count", [&] { return testing::Value(game.Labels(), Contains("+11")); });
@@ -168,6 +176,98 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
     }
 }
 
+TEST(Missions, AFinishedMissionOutlivesAClockSetBackAndForwardAgain) {
+    // A change of time zone, a day and a week.
+    for (const int hours : {1, 24, 7 * 24}) {
+        SCOPED_TRACE(hours);
+        PlayedGame game(
+            {.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(Date::Of(2027, 2, 10), 0, 30)}});
+        StoreFinishedQuest(Date::Of(2027, 2, 10));
+
+        RestartAfter(game, -hours);
+        game.Click("OnClickDailyQuestPopup");
+        EXPECT_THAT(game.Labels(), IsSupersetOf({"Pop 80 Red bubbles.", "80/80", "Use 1 Bomb item."}));
+        EXPECT_THAT(game.Labels(), Contains(fmt::format("Refresh Timer: {}h 29m", hours + 23)));
+        game.Click("OnClickClose");
+
+        RestartAfter(game, hours);
+        game.Click("OnClickDailyQuestPopup");
+        EXPECT_THAT(game.Labels(), IsSupersetOf({"Pop 80 Red bubbles.", "80/80", "Refresh Timer: 23h 29m"}));
+        game.Click("OnClickGet");
+        game.Await("DailyQuestPopup");
+        EXPECT_EQ(game.Count("Coin"), 10);
+    }
+}
+
+TEST(Missions, TheDialogTurnsToTheNewDayOrWeekWhileItIsOpen) {
+    const Date wednesday = Date::Of(2027, 2, 10);
+    const Date sunday = Date::Of(2027, 2, 14);
+    // The tab shown over midnight, and the one that the player turns to after it.
+    const struct {
+        const char* name;
+        Date day;
+        const char* during;
+        const char* after;
+        std::vector<std::string> before;
+        std::vector<std::string> turned;
+    } cases[] = {
+        {"the dailies at midnight",
+         wednesday,
+         nullptr,
+         nullptr,
+         {"80/80", "Refresh Timer: 00h 00m"},
+         {"0/80", "Refresh Timer: 23h 59m"}},
+        {"the weeklies on Monday",
+         sunday,
+         "OnClickWeeklies",
+         nullptr,
+         {"50/500", "Refresh Timer: 00d 00h"},
+         {"0/500", "Refresh Timer: 06d 23h"}},
+        {"the dailies seen again after midnight",
+         wednesday,
+         "OnClickWeeklies",
+         "OnClickDailes",
+         {"Refresh Timer: 04d 00h"},
+         {"0/80", "Refresh Timer: 23h 59m"}},
+    };
+    for (const auto& [name, day, during, after, before, turned] : cases) {
+        SCOPED_TRACE(name);
+        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(day, 23, 59, 0)}});
+        game.Click("OnClickDailyBonusPopup");
+        TakeBonus(game);
+        StoreFinishedQuest(day);
+        game.Restart();
+
+        game.Click("OnClickDailyQuestPopup");
+        if (during) game.Click(during);
+        EXPECT_THAT(game.Labels(), IsSupersetOf(before));
+        game.Wait(60);
+        if (after) game.Click(after);
+        EXPECT_THAT(game.Labels(), IsSupersetOf(turned));
+        EXPECT_THAT(game.Labels(), Not(Contains("80/80")));
+        EXPECT_EQ(Preferences::GetString("DAILY_QUEST_DATE2"), (day + 1).ToString());
+    }
+}
+
+TEST(Missions, AMissionClaimedAsTheDayTurnsIsMarkedClaimedOnItsOwnDay) {
+    const Date day = Date::Of(2027, 2, 10);
+    // The reward is taken a little later each time, until the dialog has turned to the next day before it.
+    for (double beforeClaim = 0; beforeClaim < 3; beforeClaim += 0.15) {
+        SCOPED_TRACE(beforeClaim);
+        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(day, 23, 59, 57)}});
+        StoreFinishedQuest(day);
+        game.Click("OnClickDailyQuestPopup");
+        game.Wait(beforeClaim);
+        if (!game.CanTap("OnClickGet")) break;
+        game.Run("tap OnClickGet");
+        game.Await("DailyQuestPopup");
+        game.Wait(1);
+        EXPECT_EQ(game.Count("Coin"), 10);
+        EXPECT_EQ(Preferences::GetString("DAILY_QUEST_DATE2"), (day + 1).ToString());
+        EXPECT_THAT(DailyQuestManager::DailyQuests(), Each(Field(&DailyQuestData::reward, 0)));
+    }
+}
+
 TEST(Missions, AWeeklyRewardIsPaidOnceEvenWhenThePlayerQuitsDuringIt) {
     PlayedGame game({.cleared = 22, .coins = 0});
     UserData::SetWeeklyQuestInfo("8/0,0,0/1,0,0/2,0,0/3,0,0/4,0,0/6,0,0/7,1,0/8,0,0");
@@ -244,6 +344,83 @@ TEST(Bonus, TheCountdownGivesWayToTheNextRewardAtMidnight) {
     game.Wait(60);
     TakeBonus(game);
     EXPECT_THAT(game.Sent("Gain").back(), HasSubstr("ItemID=Bomb,"));
+}
+
+TEST(Bonus, ARewardTakenAcrossMidnightCountsForTheDayThatTheDialogShowed) {
+    // The dialog is opened, the clock passes midnight, one way or the other, and the reward is taken.
+    const struct {
+        const char* name;
+        DateTime opened;
+        int clockChange;
+    } cases[] = {
+        {"forwards", DateTime::Of(Date::Of(2027, 2, 10), 23, 30), +1},
+        {"backwards", DateTime::Of(Date::Of(2027, 2, 11), 0, 30), -1},
+    };
+    for (const auto& [name, opened, clockChange] : cases) {
+        SCOPED_TRACE(name);
+        PlayedGame game({.cleared = 30, .coins = 0, .host = {.now = opened}});
+        game.Click("OnClickDailyBonusPopup");
+        game.Run(fmt::format("clock {}", clockChange));
+        TakeBonus(game);
+        EXPECT_EQ(game.Count("Coin"), 50);
+
+        // On the later of the two days, the next day of the cycle comes only after that one.
+        RestartAfter(game, clockChange < 0 ? 1 : 0);
+        game.Click("OnClickDailyBonusPopup");
+        EXPECT_EQ(game.CanTap("OnClickClaim"), clockChange > 0);
+        if (clockChange < 0) {
+            EXPECT_THAT(game.Labels(), Contains(testing::StartsWith("23:")));
+            game.Click("OnClickClose");
+            RestartAfter(game, 24);
+            game.Click("OnClickDailyBonusPopup");
+        }
+        TakeBonus(game);
+        EXPECT_EQ(game.Count("Coin"), 50);
+        EXPECT_EQ(game.Count("Bomb"), 1);
+    }
+}
+
+TEST(Bonus, ADayWhoseRewardWasNeverTakenIsMissedNotTicked) {
+    PlayedGame game(
+        {.cleared = 21, .coins = 100, .host = {.now = DateTime::Of(Date::Of(2027, 2, 10), 9, 30)}});
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_TRUE(game.CanTap("OnClickClaim"));
+
+    RestartAfter(game, 24);
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_THAT(game.Labels(), Contains("Oh no, you missed a day!"));
+    EXPECT_FALSE(game.CanTap("OnClickClaim"));
+    game.Click("OnClickRestart");
+    TakeBonus(game);
+    EXPECT_THAT(game.Sent("Gain").back(), HasSubstr("ItemID=Coin,Count=50,"));
+    EXPECT_EQ(game.Count("Coin"), 150);
+}
+
+TEST(Bonus, AClockPutRightFromYearsAheadHoldsTheBonusAndTheMissionsBackOnlyTillMidnight) {
+    const DateTime yearsAhead = DateTime::Of(Date::Of(2030, 6, 10), 10, 0);
+    const DateTime putRight = DateTime::Of(Date::Of(2027, 2, 10), 10, 0);
+    PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = yearsAhead}});
+    game.Click("OnClickDailyBonusPopup");
+    TakeBonus(game);
+    StoreFinishedQuest(yearsAhead.GetDate());
+
+    RestartAfter(game, static_cast<int>((putRight - yearsAhead) / DateTime::kHour));
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_THAT(game.Labels(), Contains(testing::StartsWith("13:59:")));
+    game.Click("OnClickClose");
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(), IsSupersetOf({"80/80", "Refresh Timer: 13h 59m"}));
+    game.Click("OnClickGet");
+    game.Await("DailyQuestPopup");
+    game.Click("OnClickClose");
+
+    RestartAfter(game, 24);
+    game.Click("OnClickDailyBonusPopup");
+    TakeBonus(game);
+    EXPECT_EQ(game.Count("Bomb"), 1);
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(), Not(Contains("80/80")));
+    EXPECT_EQ(game.Count("Coin"), 60);
 }
 
 TEST(Awards, TheFirstClearIsAnnouncedAndPaidOnce) {

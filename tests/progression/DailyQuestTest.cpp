@@ -78,12 +78,17 @@ TEST(DailyQuests, TitlesNameTheColourOrTheKind) {
     EXPECT_EQ((DailyQuestData{Rainbow, -1, 2}.Title()), "Use 2 Rainbow items.");
 }
 
-TEST(DailyQuests, AnyOtherDayIsANewOneAndSoIsADamagedSet) {
+TEST(DailyQuests, OnlyALaterDayIsANewOneAndSoIsADamagedSet) {
     ProgressionWorld world;
-    for (const int days : {0, 1, -1}) {
+    // Days passed, and whether that begins a new day. A clock set back a day or a week keeps the set of the
+    // later day, and its own day comes again only after that one. Set back from years ahead, it keeps the set
+    // as its own.
+    const std::pair<int, bool> steps[] = {{0, true},   {1, true},  {-1, false},    {1, false}, {1, true},
+                                          {-7, false}, {7, false}, {-1000, false}, {1, true}};
+    for (const auto& [days, isNewDay] : steps) {
         world.PassDays(days);
-        EXPECT_TRUE(DailyQuestManager::IsShowDailyQuestPopup());
-        DailyQuestManager::SetDailyQuest();
+        EXPECT_EQ(DailyQuestManager::IsShowDailyQuestPopup(), isNewDay) << days;
+        if (isNewDay) DailyQuestManager::SetDailyQuest();
         EXPECT_FALSE(DailyQuestManager::IsShowDailyQuestPopup());
     }
     for (const char* key : {"DAILY_QUEST", "DAILY_QUEST_DATE2"}) {

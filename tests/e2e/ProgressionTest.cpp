@@ -99,7 +99,7 @@ TEST(Missions, IceThatABombTakesCountsOnceAndItsColourOnce) {
                      .boards = {{23, {.text = ". . . . P P P / . . . . Ice:P Ice:P", .colors = {4, 2}}}}});
     Preferences::SetString("DAILY_QUEST", "0,4,80,0,0/13,-1,80,0,0/7,-1,1,0,0");
     Preferences::SetString("DAILY_QUEST_DATE2", Date::Today().ToString());
-    DailyBonus::MarkReceivedToday();
+    DailyBonus::MarkReceived(Date::Today());
     game.Play(23);
     game.Click("OnClickBomb");
     game.Click("OnClickItem");

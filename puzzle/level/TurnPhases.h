@@ -18,7 +18,8 @@ public:
     // From IDLE, until the level is lost. Phases advance only while the level is in play.
     void Restart();
     void StartTurn() { Enter(PUMP_STATE::MATCH); }
-    void TimeOut() { Enter(PUMP_STATE::FAIL); }
+    // Out of moves or time, once no turn is under way.
+    void Fail() { Enter(PUMP_STATE::FAIL); }
     // The board has changed by itself. A turn that is under way will see that when it ends.
     void DecideAgain();
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "data/AppState.h"
@@ -71,6 +73,25 @@ TEST(Clear, TheTenthLevelPaysOnceAndAWatchedVideoTriplesIt) {
         game.Restart();
         EXPECT_EQ(game.Count(ItemId::kCoin) - before + 20, coins) << button;
         EXPECT_THAT(game.Sent("Gain"), Contains(HasSubstr("From=Clear_10,ItemID=Coin,Count=20,")).Times(1));
+    }
+}
+
+TEST(Clear, HoneyThatTakesTheLastColourWinsEvenOnTheLastMove) {
+    struct Case {
+        int moves;
+        int score;
+    };
+    // Three pops and two fallen honey bubbles, and a bonus ball for the move left.
+    for (const auto& [moves, score] : {Case{1, 30 + 100}, Case{2, 30 + 100 + 100}}) {
+        SCOPED_TRACE(fmt::format("{} moves", moves));
+        // The first green ball pops the greens, and the honey spreads onto the red beside it.
+        const TestBoard board{
+            .text = "Honey R . . . G G", .moves = moves, .colors = {0, 1}, .startColors = {1, 1}};
+        PlayedGame game({.cleared = 1, .boards = {{2, board}}});
+        game.Run("open 2\ndismiss\nshoot 80");
+        EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+        EXPECT_EQ(game.Number("score"), score);
+        EXPECT_EQ(AppState::GetLevel(2)->StarCount(), 3);
     }
 }
 

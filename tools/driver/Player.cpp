@@ -82,7 +82,8 @@ void Player::Shoot(float degrees) {
     driver.Step();
     driver.WaitUntil("the turn's end", [&] {
         if (IsLevelOver()) return IsDialogAtRest();
-        return puzzle.state == GAMESTATE::PLAY && puzzle.IsTurnOver() &&
+        // A level out of moves or time fails on the frame after its last turn is over.
+        return puzzle.state == GAMESTATE::PLAY && puzzle.IsTurnOver() && !puzzle.IsFailLevel() &&
                puzzle.ballChangeState == BallChangeState::None;
     });
 }

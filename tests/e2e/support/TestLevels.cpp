@@ -26,6 +26,7 @@ void Fill(LevelData& level, const TestBoard& board) {
     level.boardCondition.moveCount = board.moves;
     level.boardCondition.color = board.colors;
     level.boardCondition.starScore = board.starScores;
+    level.boardCondition.startColor = board.startColors;
 }
 
 }  // namespace

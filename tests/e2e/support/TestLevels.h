@@ -15,6 +15,7 @@ struct TestBoard {
     int moves = 8;
     std::vector<int> colors{0};
     std::vector<int> starScores{10, 20, 30};
+    std::vector<int> startColors;
 };
 
 // A level folder with a catalogue of tiny boards, so that no test depends on the shipped ones. The difficulty

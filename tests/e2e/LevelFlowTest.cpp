@@ -125,6 +125,17 @@ TEST(Fail, TheContinueOfferWaitsForTheLastShotsFalls) {
     EXPECT_EQ(game.Board().size(), 9);
 }
 
+TEST(Fail, TheContinueOfferWaitsForATutorialThatTheLastShotOpens) {
+    // Level three's third shot shows how to swap the balls.
+    PlayedGame game({.cleared = 2, .boards = {{3, TestBoard::Long(3)}}});
+    game.Run("open 3\ndismiss\nshoot 60\nshoot 90\nshoot 120");
+    EXPECT_THAT(game.Labels(), Contains("Tab to switch the bubbles."));
+    EXPECT_THAT(game.Dialogs(), IsEmpty());
+    game.Click("OnClickClose");
+    game.Run("wait 1");
+    EXPECT_THAT(game.Dialogs(), ElementsAre("ContinuePopup"));
+}
+
 TEST(Fail, RetryStartsAfreshAndGivingUpOpensTheMap) {
     PlayedGame game({.cleared = 1, .boards = {{2, TestBoard::Long(1)}}});
     game.Play(2);

@@ -82,8 +82,9 @@ void Player::Shoot(float degrees) {
     driver.Step();
     driver.WaitUntil("the turn's end", [&] {
         if (IsLevelOver()) return IsDialogAtRest();
-        // A level out of moves or time fails on the frame after its last turn is over.
-        return puzzle.state == GAMESTATE::PLAY && puzzle.IsTurnOver() && !puzzle.IsFailLevel() &&
+        // A level out of moves or time fails once its last turn is over, unless a tutorial holds it up.
+        const bool isFailDue = puzzle.IsFailLevel() && !puzzle.stage.playCurtain->IsActiveSelf();
+        return puzzle.state == GAMESTATE::PLAY && puzzle.IsTurnOver() && !isFailDue &&
                puzzle.ballChangeState == BallChangeState::None;
     });
 }

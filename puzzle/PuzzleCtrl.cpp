@@ -80,9 +80,9 @@ void PuzzleCtrl::Update() {
         parts->turn.Park();
     } else if (shooterState == ShooterState::Move && AimedBall()) {
         parts->turn.Shoot();
-    } else if (IsOutOfTime() && shooterState == ShooterState::Stay && Grid().HasBubble() && IsTurnOver()) {
-        // The clock fails a level only here, once no turn is left under way: any of them may yet clear it.
-        parts->phases.TimeOut();
+    } else if (IsFailLevel() && shooterState == ShooterState::Stay && Grid().HasBubble() && IsTurnOver()) {
+        // A level fails only here, once no turn is left under way: any of them may yet clear it.
+        parts->phases.Fail();
     } else if (TakesInput()) {
         parts->aim.MouseTouch(*AimedBall());
     } else {

@@ -77,8 +77,8 @@ public:
     int MoveCount() const { return moveCount; }
     int RemainCount() const { return remainCount; }
     bool IsClear() const;
-    // Out of moves, or in time attack out of time. Against the clock the fail waits for every turn under way
-    // and all that it set moving, and a turn that leaves no colour clears the level instead.
+    // Out of moves, or in time attack out of time. The fail waits for every turn under way and all that it
+    // set moving, and a turn that leaves no colour clears the level instead.
     bool IsFailLevel() const;
     // A touch would aim now.
     bool TakesInput() const;

@@ -85,10 +85,9 @@ PUMP_STATE TurnPhases::EndPump() {
     return calls == 1 || slide.IsRunning() ? END : GetNextPhaseOfEnd();
 }
 
-// Against the clock a turn's end never fails the level: a ball shot in time may still be in the air, or this
-// turn's honey on its way to the last colour. The per-frame step fails it once all of that has come to rest.
+// A turn's end never fails the level: this turn's honey may still be on its way to the last colour, and
+// against the clock a ball shot in time may still be in the air. The per-frame step fails it once all of that
+// has come to rest.
 PUMP_STATE TurnPhases::GetNextPhaseOfEnd() const {
-    const PuzzleCtrl& puzzle = parts.puzzle;
-    if (puzzle.IsClear()) return CLEAR;
-    return puzzle.IsFailLevel() && !puzzle.isTimeAttack ? FAIL : IDLE;
+    return parts.puzzle.IsClear() ? CLEAR : IDLE;
 }

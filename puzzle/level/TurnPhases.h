@@ -7,9 +7,9 @@ struct PuzzleParts;
 // `PLAY`, `WAIT` and `DROP` are never entered.
 enum class PUMP_STATE { PLAY, IDLE, WAIT, DROP, MATCH, HONEY, SPIKE, END, CLEAR, FAIL };
 
-// The phases that follow a landing: MATCH, HONEY, SPIKE and END, and then CLEAR, FAIL or IDLE. Once a frame
-// the current phase is asked for the next, and answers itself to wait. The player may shoot again while they
-// run; that ball's landing starts them afresh.
+// The phases that follow a landing: MATCH, HONEY, SPIKE and END, and then CLEAR or IDLE; FAIL comes from
+// outside, once the turns have come to rest. Once a frame the current phase is asked for the next, and
+// answers itself to wait. The player may shoot again while they run; that ball's landing starts them afresh.
 class TurnPhases {
 public:
     explicit TurnPhases(PuzzleParts& parts) : parts(parts) {}
@@ -18,7 +18,8 @@ public:
     // From IDLE, until the level is lost. Phases advance only while the level is in play.
     void Restart();
     void StartTurn() { Enter(PUMP_STATE::MATCH); }
-    void TimeOut() { Enter(PUMP_STATE::FAIL); }
+    // Out of moves or time, once no turn is under way.
+    void Fail() { Enter(PUMP_STATE::FAIL); }
     // The board has changed by itself. A turn that is under way will see that when it ends.
     void DecideAgain();
 

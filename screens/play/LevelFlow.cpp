@@ -1,8 +1,6 @@
 #include "screens/play/LevelFlow.h"
 
 #include "data/levels/LevelManager.h"
-#include "engine/World.h"
-#include "engine/motion/Routine.h"
 #include "framework/BRSound.h"
 #include "framework/popups/BRPopupManager.h"
 #include "progression/modes/TimeAttackPopupType.h"
@@ -25,8 +23,6 @@ namespace {
 
 constexpr int kMovesForVideo = 3;
 constexpr int kMovesForContinue = 5;
-// The continue offer waits no longer than this for the last shot's falls.
-constexpr double kLongestFalls = 3;
 
 }  // namespace
 
@@ -140,16 +136,7 @@ void LevelFlow::OnFail(const ScoreInfo& /*scoreInfo*/) {
 
     EndVideoOffer();
     page.hud->StopBlinking();
-    StartRoutine(CoOfferContinue());
-}
-
-// The last shot's falls play out first, so that the player sees what it did before being asked to go on.
-Routine LevelFlow::CoOfferContinue() {
-    const double start = World::Time();
-    co_await Until(
-        [this, start] { return page.puzzle->IsTurnOver() || World::Time() - start > kLongestFalls; });
-    // A plus bubble of the last shot may have given moves back meanwhile, and then play goes on.
-    if (!page.puzzle->IsFailLevel()) co_return;
+    // The level fails only once its last turn has come to rest, so the player has seen all that it did.
     const ContinuePopupParam param{page.session.LevelNumber(), page.puzzle->tryCount};
     page.OpenDialog("ContinuePopup", param, [this](const std::any& result) { OnCloseContinuePopup(result); });
 }

@@ -30,7 +30,6 @@ private:
     void OnCloseClearPopup(const std::any& result);
 
     void OnFail(const ScoreInfo& scoreInfo);
-    Routine CoOfferContinue();
     void OnCloseContinuePopup(const std::any& result);
     void NoContinue();
     void OnCloseFailPopup(const std::any& result);

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "data/AppState.h"
@@ -74,6 +76,25 @@ TEST(Clear, TheTenthLevelPaysOnceAndAWatchedVideoTriplesIt) {
     }
 }
 
+TEST(Clear, HoneyThatTakesTheLastColourWinsEvenOnTheLastMove) {
+    struct Case {
+        int moves;
+        int score;
+    };
+    // Three pops and two fallen honey bubbles, and a bonus ball for the move left.
+    for (const auto& [moves, score] : {Case{1, 30 + 100}, Case{2, 30 + 100 + 100}}) {
+        SCOPED_TRACE(fmt::format("{} moves", moves));
+        // The first green ball pops the greens, and the honey spreads onto the red beside it.
+        const TestBoard board{
+            .text = "Honey R . . . G G", .moves = moves, .colors = {0, 1}, .startColors = {1, 1}};
+        PlayedGame game({.cleared = 1, .boards = {{2, board}}});
+        game.Run("open 2\ndismiss\nshoot 80");
+        EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+        EXPECT_EQ(game.Number("score"), score);
+        EXPECT_EQ(AppState::GetLevel(2)->StarCount(), 3);
+    }
+}
+
 TEST(Fail, AContinueIsChargedOnceAndKeepsTheBoard) {
     PlayedGame game({.cleared = 1, .coins = 450, .boards = {{2, TestBoard::Long(1)}}});
     game.Run("open 2\ndismiss\nshoot 90");
@@ -102,6 +123,17 @@ TEST(Fail, TheContinueOfferWaitsForTheLastShotsFalls) {
     EXPECT_THAT(game.Dialogs(), ElementsAre("ContinuePopup"));
     EXPECT_TRUE(puzzle.IsTurnOver());
     EXPECT_EQ(game.Board().size(), 9);
+}
+
+TEST(Fail, TheContinueOfferWaitsForATutorialThatTheLastShotOpens) {
+    // Level three's third shot shows how to swap the balls.
+    PlayedGame game({.cleared = 2, .boards = {{3, TestBoard::Long(3)}}});
+    game.Run("open 3\ndismiss\nshoot 60\nshoot 90\nshoot 120");
+    EXPECT_THAT(game.Labels(), Contains("Tab to switch the bubbles."));
+    EXPECT_THAT(game.Dialogs(), IsEmpty());
+    game.Click("OnClickClose");
+    game.Run("wait 1");
+    EXPECT_THAT(game.Dialogs(), ElementsAre("ContinuePopup"));
 }
 
 TEST(Fail, RetryStartsAfreshAndGivingUpOpensTheMap) {

@@ -44,6 +44,27 @@ TEST(Clear, TakesBackABallThatIsStillInTheAir) {
     EXPECT_EQ(level.StrayCount(), 0);
 }
 
+// A red ball at the end of the snake pops it for so long that a blue ball shot when the pops end lands after
+// the honey has left for the green, and bursts the honey. The blue's turn ends before the green has turned.
+constexpr const char* kSnakeBesideHoney =
+    "Honey G . R R R R R R R R / . . . . . . . . . R / . R R R R R R R R R R / . R / . R R R R R R R R R";
+// From the end of a turn's pops to its end: three calls of HONEY, one of SPIKE and two of END.
+constexpr int kFramesFromPopsToEnd = 6;
+
+TEST(Clear, ComesOfAnEarlierTurnsHoneyThatLandsAfterTheLastTurnHasEnded) {
+    Level level{kSnakeBesideHoney, {.moves = 2}};
+    level.Fire("R", {9, 5});
+    level.WaitFor("Praise");
+    level.Fire("B", {0, 1});
+    level.WaitUntil([&] { return level.Events("Praise") == "Praise 0, Praise 0"; });
+    level.world.Frames(kFramesFromPopsToEnd + 1);
+    ASSERT_EQ(level->RemainCount(), 0);
+    ASSERT_EQ(level.Board(), ". G");
+
+    level.WaitFor("End");
+    EXPECT_EQ(level.Events("End"), "End clear");
+}
+
 TEST(Fail, EndsTheLevelUntilItIsContinued) {
     Level level{"R G", {.moves = 1}};
     level.Land("B", {5, 0});
@@ -273,8 +294,6 @@ constexpr const char* kRedsMetalBluesAndGreen = "R R R R R R R R Metal B B / . .
 constexpr const char* kRedsMetalAndHoney = "R R Metal Honey G";
 constexpr Brindle::Point kLeftEnd{0, 1};
 constexpr Brindle::Point kBesideTheBlues{9, 1};
-// From the end of a turn's pops to its end: three calls of HONEY, one of SPIKE and two of END.
-constexpr int kFramesFromPopsToEnd = 6;
 
 bool IsTheBlueInTheAir(const Level& level) {
     return !level->Grid().Get(kBesideTheBlues);

@@ -27,6 +27,7 @@ void Fill(LevelData& level, const TestBoard& board) {
     level.boardCondition.color = board.colors;
     level.boardCondition.startColor = board.firstShots;
     level.boardCondition.starScore = board.starScores;
+    level.boardCondition.startColor = board.startColors;
 }
 
 }  // namespace

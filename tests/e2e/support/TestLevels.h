@@ -16,6 +16,7 @@ struct TestBoard {
     std::vector<int> colors{0};
     std::vector<int> firstShots;
     std::vector<int> starScores{10, 20, 30};
+    std::vector<int> startColors;
 };
 
 // A level folder with a catalogue of tiny boards, so that no test depends on the shipped ones. The difficulty

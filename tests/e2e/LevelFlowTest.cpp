@@ -229,9 +229,9 @@ TEST(BadLevel, WithoutMovesOrWithAFirstShotOfAColourItDoesNotUseIsRefused) {
     } cases[] = {
         {{.moves = 0}, "it has 0 moves"},
         {{.moves = -5}, "it has -5 moves"},
-        {{.colors = {0, 3}, .firstShots = {3, 0, 4}},
+        {{.colors = {0, 3}, .startColors = {3, 0, 4}},
          "its first shot 3 is pink (4), which is not one of its colours"},
-        {{.firstShots = {0, 7}}, "its first shot 2 is colour group 2 (7), which is not one of its colours"},
+        {{.startColors = {0, 7}}, "its first shot 2 is colour group 2 (7), which is not one of its colours"},
     };
     for (const auto& [board, fault] : cases) {
         PlayedGame game({.cleared = 22, .boards = {{21, board}}});

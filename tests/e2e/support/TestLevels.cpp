@@ -25,9 +25,8 @@ void Fill(LevelData& level, const TestBoard& board) {
     level.bubbles = BoardText::Parse(board.text);
     level.boardCondition.moveCount = board.moves;
     level.boardCondition.color = board.colors;
-    level.boardCondition.startColor = board.firstShots;
-    level.boardCondition.starScore = board.starScores;
     level.boardCondition.startColor = board.startColors;
+    level.boardCondition.starScore = board.starScores;
 }
 
 }  // namespace

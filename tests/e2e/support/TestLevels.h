@@ -14,9 +14,8 @@ struct TestBoard {
     std::string text = "R R R R R R R R R R R";  // A BoardText.
     int moves = 8;
     std::vector<int> colors{0};
-    std::vector<int> firstShots;
-    std::vector<int> starScores{10, 20, 30};
     std::vector<int> startColors;
+    std::vector<int> starScores{10, 20, 30};
 };
 
 // A level folder with a catalogue of tiny boards, so that no test depends on the shipped ones. The difficulty

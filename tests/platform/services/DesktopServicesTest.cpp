@@ -81,6 +81,21 @@ TEST(AnalyticsFileThreads, ARowCutShortIsDroppedBeforeTheNextOne) {
         EXPECT_EQ(world.files->Read("/data/log.csv"), after);
         EXPECT_EQ(world.log->Take(LogLevel::Warning).size(), warnings) << before;
     }
+
+    // A write that fails in play may leave part of its row behind.
+    world.files->Replace("/data/log.csv", header);
+    AnalyticsFile file("/data/log.csv");
+    file.BeginTimedEvent("Use", {{"Count", "1"}});
+    BackgroundWriter::Get().Drain();
+    world.files->SetFailWrites(true);
+    file.BeginTimedEvent("Use", {{"Count", "1"}});
+    BackgroundWriter::Get().Drain();
+    world.files->SetFailWrites(false);
+    world.files->Append("/data/log.csv", row.substr(0, 9));
+    file.BeginTimedEvent("Use", {{"Count", "1"}});
+    BackgroundWriter::Get().Drain();
+    EXPECT_EQ(world.files->Read("/data/log.csv"), header + row + row);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No space left")));
 }
 
 }  // namespace

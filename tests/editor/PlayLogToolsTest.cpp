@@ -192,6 +192,8 @@ TEST_F(PlayLogToolsTest, AMalformedRowIsNamedAndLeavesNoTable) {
          MakeUserLevelDataAndItemData},
         {"flurrylog.csv", RawRow("Level", kPlay), RawRow("Level", R"(""ADID"":""a,b"")"),
          MakeUserLevelStarCount},
+        {"flurrylog.csv", RawRow("Level", kPlay), RawRow("Gain", R"(""ADID"":""a"",""From"":""Store,2"")"),
+         MakeUserLevelDataAndItemData},
         {"userlog.csv", play, "2024/03/01 10:00:00,a,1',2',DE,nine,A,0,1,0,3,1,0", MakeUserLevelStarCount},
         {"userlog.csv", play, "2024/02/30 10:00:00,a,1',2',DE,9,A,0,1,0,3,1,0", lastLevels},
         {"userlog.csv", play, "t,a,1',2',DE,9", [](const ToolRun& run) { MakeUserLevelDifficulty(run, {}); }},

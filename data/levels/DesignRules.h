@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
+struct DifficultyLevelData;
 struct LevelData;
 
 // What the editor and the level maker must agree on when they write level files.
@@ -9,3 +13,7 @@ int GetStar1Score(const LevelData& level);
 
 // These levels have class 0 in the difficulty table, however hard they are.
 bool IsExcludedFromModes(int levelNumber);
+
+// Why time attack and treasure hunt could not use this row of the difficulty table, with a catalogue of
+// `levelCount` levels; nothing when they can.
+std::optional<std::string> FindDifficultyFault(const DifficultyLevelData& row, int levelCount);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "data/levels/DesignRules.h"
 #include "data/levels/LevelFile.h"
 #include "data/levels/LevelValidation.h"
 #include "engine/World.h"
@@ -9,8 +10,7 @@
 LevelManager::LevelManager() {
     ReadPackages();
     ReadTutorialLevels();
-    if (auto rows = LevelFile("difficulty").Read<::DifficultyLevelData>())
-        difficultyLevelData = std::move(*rows);
+    ReadDifficultyLevelData();
 }
 
 void LevelManager::ReadPackages() {
@@ -33,6 +33,21 @@ void LevelManager::ReadTutorialLevels() {
         if (!levelFault) continue;
         file.Refuse(fmt::format("the level at position {} is refused: {}", i, *levelFault));
         level.bubbles.clear();
+    }
+}
+
+// The modes would pass over a row that they cannot use without a word, and play the level in no mode.
+void LevelManager::ReadDifficultyLevelData() {
+    LevelFile file("difficulty");
+    const auto rows = file.Read<::DifficultyLevelData>().value_or(std::vector<::DifficultyLevelData>{});
+    const int levelCount = PackageData::kLevelCount * static_cast<int>(packages.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // Without a package list there is nothing to play, and that has been said already.
+        const auto rowFault = packages.empty() ? std::nullopt : FindDifficultyFault(rows[i], levelCount);
+        if (rowFault)
+            file.Refuse(fmt::format("the row at position {} is refused: {}", i, *rowFault));
+        else
+            difficultyLevelData.push_back(rows[i]);
     }
 }
 

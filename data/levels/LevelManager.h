@@ -17,6 +17,7 @@ public:
     static std::span<PackageData> Packages();
     // A board that cannot be built keeps its place in the list, without bubbles.
     static std::span<const LevelData> TutorialLevels();
+    // Without the rows that name no level of the catalogue or no class.
     static std::span<const ::DifficultyLevelData> DifficultyLevelData();
     // Why there are no packages, for the player's eyes.
     static const std::string& Fault();
@@ -34,6 +35,7 @@ private:
 
     void ReadPackages();
     void ReadTutorialLevels();
+    void ReadDifficultyLevelData();
 
     std::vector<PackageData> packages;
     std::vector<LevelData> tutorialLevels;

@@ -93,9 +93,10 @@ void AddCohorts(TableWriter& table, const Devices& devices, std::string_view dat
 
 void MakeUserLastLevelAndRetention(const ToolRun& run, bool isMakeRetention, const Versions& installVersion) {
     if (Tables::IsAlreadyMade(run, kLastLevelTable)) return;
-    MakeIfMissing(run, Tables::kUserLog);
+    MakeIfMissing(run, Tables::kUserLog.name);
     Devices devices;
-    Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) { AddPlay(devices, Row(line)); });
+    Tables::ForEachLine(run, Tables::kUserLog,
+                        [&](std::string_view line) { AddPlay(devices, Row(line, Tables::kUserLog)); });
 
     TableWriter table(run.project, kLastLevelTable, kLastLevelHeader);
     for (const UserLastLevel& device : devices.Records()) table.Add(LineOf(device));

@@ -9,15 +9,6 @@
 namespace PlayLogTools {
 namespace {
 
-constexpr std::string_view kLowDataHeader =
-    "datetime|appVersion|sessionDuration|carrier|deviceIdentifiers|deviceModel|deviceSubModel|countryISO|"
-    "eventName|eventOffset|eventParameters|userId|gender|birthYear|latitude|longitude|sessionProperties|"
-    "firstSessionTimestamp";
-constexpr std::string_view kUserLogHeader =
-    "datetime,adid,installVersion,version,country,Level,DataSet,score,playTime,remainCount,star,failCount,"
-    "moveCount";
-constexpr std::string_view kItemLogHeader =
-    "datetime,adid,eventName,itemID,count,coin,rainbow,lineBurster,bomb,firecracker,from";
 constexpr int kItemAdidColumn = 1;
 
 struct EventTables {
@@ -34,39 +25,47 @@ struct EventTables {
 // Splits each line as it is cleaned. A bad event is thus reported where it can be mended, in the export, and
 // never stays behind in a finished "lowdata.csv".
 void MakeUserLowData(const ToolRun& run, EventTables& tables) {
-    TableWriter lowData(run.project, Tables::kLowData, kLowDataHeader);
+    TableWriter lowData(run.project, Tables::kLowData.name, Tables::kLowData.header);
     Tables::ForEachLine(run, Tables::kRawExport, [&](std::string_view line) {
         const std::string cleaned = CleanRawRow(line);
         lowData.Add(cleaned);
         tables.Add(cleaned);
     });
     TableWriter::Publish({&lowData});
-    Tables::SayComplete(run, Tables::kLowData);
+    Tables::SayComplete(run, Tables::kLowData.name);
 }
 
 }  // namespace
 
 void MakeUserLevelDataAndItemData(const ToolRun& run) {
-    if (Tables::IsAlreadyMade(run, Tables::kUserLog) || Tables::IsAlreadyMade(run, Tables::kItemLog)) return;
-    EventTables tables{{run.project, Tables::kUserLog, kUserLogHeader},
-                       {run.project, Tables::kItemLog, kItemLogHeader}};
-    if (Tables::Exists(run.project, Tables::kLowData))
-        Tables::ForEachLine(run, Tables::kLowData, [&](std::string_view line) { tables.Add(line); });
+    using namespace Tables;
+    if (IsAlreadyMade(run, kUserLog.name) || IsAlreadyMade(run, kItemLog.name)) return;
+    EventTables tables{{run.project, kUserLog.name, kUserLog.header},
+                       {run.project, kItemLog.name, kItemLog.header}};
+    if (Exists(run.project, kLowData.name))
+        ForEachLine(run, kLowData, [&](std::string_view line) { tables.Add(line); });
     else
         MakeUserLowData(run, tables);
     TableWriter::Publish({&tables.userLog, &tables.itemLog});
-    Tables::SayComplete(run, Tables::kUserLog);
-    Tables::SayComplete(run, Tables::kItemLog);
+    SayComplete(run, kUserLog.name);
+    SayComplete(run, kItemLog.name);
 }
 
 void MakeUserItem(const ToolRun& run, const std::string& adid) {
     RequirePlainName("device id", adid);
-    MakeIfMissing(run, Tables::kItemLog);
+    MakeIfMissing(run, Tables::kItemLog.name);
     const std::string name = "itemlog_" + adid + ".csv";
-    TableWriter table(run.project, name, kItemLogHeader);
+    TableWriter table(run.project, name, Tables::kItemLog.header);
+    int rowCount = 0;
     Tables::ForEachLine(run, Tables::kItemLog, [&](std::string_view line) {
-        if (Row(line)[kItemAdidColumn] == adid) table.Add(line);
+        if (Row(line, Tables::kItemLog)[kItemAdidColumn] != adid) return;
+        table.Add(line);
+        ++rowCount;
     });
+    // An empty table would read as a device that changed no item, where the id is more likely mistyped.
+    if (rowCount == 0)
+        throw EditorError(fmt::format("{} has no row of the device \"{}\"",
+                                      Tables::PathOf(run.project, Tables::kItemLog.name), adid));
     TableWriter::Publish({&table});
     run.Say(name);
 }

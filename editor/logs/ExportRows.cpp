@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "editor/logs/Row.h"
+#include "editor/logs/Tables.h"
 #include "engine/util/Text.h"
 #include "framework/json/JsonHelper.h"
 
@@ -81,16 +82,14 @@ Record ParametersOf(const Row& row) {
     }
 }
 
-// Later tools find their columns by counting commas, so only the last value may hold one.
+// Later tools find their columns by counting commas, and refuse a row with more than its header.
 std::string Joined(std::initializer_list<std::string_view> values) {
     std::string line;
     for (const std::string_view& value : values) {
-        const bool isLast = &value == values.end() - 1;
-        if (std::ranges::any_of(value,
-                                [&](char letter) { return letter == '\n' || (letter == ',' && !isLast); }))
+        if (value.find_first_of(",\n") != value.npos)
             throw RowError(fmt::format("the value \"{}\" would not stay in one column", value));
+        if (&value != values.begin()) line += ',';
         line += value;
-        if (!isLast) line += ',';
     }
     return line;
 }
@@ -122,7 +121,7 @@ std::string CleanRawRow(std::string_view line) {
 }
 
 EventRow SplitEvent(std::string_view cleanedLine) {
-    const Row row(cleanedLine, kBar);
+    const Row row(cleanedLine, Tables::kLowData);
     const std::string_view name = row[kNameField];
     if (name == "Level") return LevelRow(row, {});
     if (name.starts_with(kNumberedLevel) && IsDigits(name.substr(kNumberedLevel.size())))

@@ -1,5 +1,7 @@
 #include "data/levels/DesignRules.h"
 #include "data/levels/DifficultyLevelData.h"
+#include "data/levels/PackageData.h"
+#include "data/levels/RecordFile.h"
 #include "editor/logs/ExportRows.h"
 #include "editor/logs/FirstSeen.h"
 #include "editor/logs/PlayLogTools.h"
@@ -42,15 +44,27 @@ private:
     FirstSeen<std::string, Sum> sums;
 };
 
+// The levels of the game that the table is for.
+int CatalogueSize(const Project& project) {
+    try {
+        return PackageData::kLevelCount *
+               static_cast<int>(
+                   ReadRecords<PackageData>(*project.files, project.levelFolder + "/Packages/packages.txt")
+                       .size());
+    } catch (const FileError& error) {
+        throw EditorError(error.what());
+    }
+}
+
 }  // namespace
 
 void MakeUserLevelStarCount(const ToolRun& run) {
     constexpr std::string_view kTable = "levelStarCount.csv";
     if (Tables::IsAlreadyMade(run, kTable)) return;
-    MakeIfMissing(run, Tables::kUserLog);
+    MakeIfMissing(run, Tables::kUserLog.name);
     Averages stars;
     Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) {
-        const Row row(line);
+        const Row row(line, Tables::kUserLog);
         const int level = row.Integer(kLevel);
         stars.Add(std::to_string(level), row.Integer(kStar));
     });
@@ -62,7 +76,7 @@ void MakeUserLevelDifficulty(const ToolRun& run, const Versions& installVersion)
     if (Tables::IsAlreadyMade(run, kTable)) return;
     Averages fails;
     Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) {
-        const Row row(line);
+        const Row row(line, Tables::kUserLog);
         if (!Passes(installVersion, row[kVersion])) return;
         const int level = row.Integer(kLevel);
         const int failCount = row.Integer(kFailCount);
@@ -76,10 +90,12 @@ void MakeUserLevelDifficulty(const ToolRun& run, const Versions& installVersion)
 void MakeTreasureHuntLevelDifficulty(const ToolRun& run) {
     constexpr std::string_view kTable = "difficulty.txt";
     if (Tables::IsAlreadyMade(run, kTable)) return;
+    const int levelCount = CatalogueSize(run.project);
     std::vector<DifficultyLevelData> records;
-    Tables::ForEachLine(run, "difficulty.csv", [&](std::string_view line) {
-        const Row row(line);
+    Tables::ForEachLine(run, Tables::kDifficulty, [&](std::string_view line) {
+        const Row row(line, Tables::kDifficulty);
         DifficultyLevelData record{row.Integer(0), row.Integer(1)};
+        if (const auto fault = FindDifficultyFault(record, levelCount)) throw RowError(*fault);
         if (IsExcludedFromModes(record.lv)) record.df = 0;
         records.push_back(record);
     });

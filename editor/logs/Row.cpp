@@ -9,6 +9,12 @@
 
 Row::Row(std::string_view line, char separator) : columns(Text::Split(line, separator)) {}
 
+Row::Row(std::string_view line, const Layout& table) : Row(line, table.separator) {
+    if (std::ssize(columns) > table.Columns())
+        throw RowError(
+            fmt::format("the row has {} columns, and the table has {}", columns.size(), table.Columns()));
+}
+
 std::string_view Row::operator[](int column) const {
     if (column >= std::ssize(columns))
         throw RowError(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,27 @@ struct RowError : EditorError {
     using EditorError::EditorError;
 };
 
+// A table that the tools read: its file name, its first line, and what separates its columns.
+struct Layout {
+    std::string_view name;
+    // Empty for a table made by hand, whose first line may be any text that is not a row.
+    std::string_view header;
+    char separator = ',';
+    // The most that a row may have; those of the header when 0.
+    int columns = 0;
+
+    constexpr int Columns() const {
+        return columns > 0 ? columns : static_cast<int>(std::ranges::count(header, separator)) + 1;
+    }
+};
+
 // The columns of one line, counted from 0. It points into the line. A column that is missing, or is not what
 // was asked for, throws RowError.
 class Row {
 public:
     explicit Row(std::string_view line, char separator = ',');
+    // Throws too when the line has more columns than the table's rows may have.
+    Row(std::string_view line, const Layout& table);
 
     std::string_view operator[](int column) const;
     // The number may have `prefix` in front of it.

@@ -15,10 +15,17 @@ TableWriter::Draft::~Draft() {
 
 TableWriter::TableWriter(const Project& project, std::string_view name, std::string_view header)
     : files(project.files), path(Tables::PathOf(project, name)), draft{path + ".part"} {
-    files->Replace(draft.path, files->Read(path).value_or(""));
+    std::string earlier = files->Read(path).value_or("");
+    if (!earlier.empty()) {
+        const std::string_view firstLine = std::string_view(earlier).substr(0, earlier.find_first_of("\r\n"));
+        if (const auto fault = Tables::FindHeaderFault({name, header}, firstLine))
+            throw EditorError(fmt::format("{}, line 1: {}", path, *fault));
+        if (!earlier.ends_with('\n')) earlier += '\n';
+    }
+    files->Replace(draft.path, earlier);
     draft.file = std::fopen(draft.path.c_str(), "ab");
     if (!draft.file) Fail();
-    Add(header);
+    if (earlier.empty()) Add(header);
 }
 
 void TableWriter::Add(std::string_view line) {

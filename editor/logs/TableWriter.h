@@ -9,7 +9,8 @@
 #include "editor/Project.h"
 
 // Writes a table line by line into a draft, which takes the table's name only in Publish. So a table appears
-// whole or not at all. What the table already holds stays in front of the new header. What fails throws.
+// whole or not at all. A table that is added to keeps its one header, and must begin with it. What fails
+// throws.
 class TableWriter {
 public:
     TableWriter(const Project& project, std::string_view name, std::string_view header);

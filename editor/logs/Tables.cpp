@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "editor/logs/Row.h"
+#include "engine/util/Text.h"
 
 namespace Tables {
 namespace {
@@ -11,6 +12,16 @@ constexpr std::string_view kFolder = "Assets/Data";
 constexpr long kLinesPerReport = 4096;
 
 }  // namespace
+
+std::optional<std::string> FindHeaderFault(const Layout& table, std::string_view firstLine) {
+    if (!table.header.empty())
+        return firstLine == table.header
+                   ? std::nullopt
+                   : std::optional(fmt::format("the first row is not the header \"{}\"", table.header));
+    if (Text::ToNumber<int>(Text::Trim(firstLine.substr(0, firstLine.find(table.separator)))))
+        return "the first row is a row of the table, not its header";
+    return std::nullopt;
+}
 
 std::string PathOf(const Project& project, std::string_view name) {
     return project.PathOf(fmt::format("{}/{}", kFolder, name));
@@ -30,9 +41,8 @@ void SayComplete(const ToolRun& run, std::string_view name) {
     run.Say(fmt::format("{} Complete!!!!", name));
 }
 
-void ForEachLine(const ToolRun& run, std::string_view name,
-                 const std::function<void(std::string_view)>& take) {
-    const std::string path = PathOf(run.project, name);
+void ForEachLine(const ToolRun& run, const Layout& table, const std::function<void(std::string_view)>& take) {
+    const std::string path = PathOf(run.project, table.name);
     const std::optional<std::uint64_t> size = run.project.files->Size(path);
     if (!size) throw EditorError(path + ": the file is missing");
 
@@ -44,9 +54,12 @@ void ForEachLine(const ToolRun& run, std::string_view name,
         if (++number % kLinesPerReport == 0)
             run.onProgress(static_cast<float>(done) / static_cast<float>(*size));
         if (line.ends_with('\r')) line.pop_back();
-        if (number == 1 || line.empty()) continue;
+        if (number > 1 && line.empty()) continue;
         try {
-            take(line);
+            if (number > 1)
+                take(line);
+            else if (const auto fault = FindHeaderFault(table, line))
+                throw RowError(*fault);
         } catch (const RowError& error) {
             throw EditorError(fmt::format("{}, line {}: {}", path, number, error.what()));
         }

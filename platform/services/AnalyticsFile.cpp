@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "data/analytics/RawExport.h"
 #include "engine/World.h"
+#include "engine/core/Log.h"
 #include "engine/services/Device.h"
 #include "engine/services/Files.h"
 #include "engine/storage/BackgroundWriter.h"
@@ -12,10 +14,6 @@ namespace {
 
 using Brindle::NativeInterface;
 
-constexpr const char* kHeader =
-    "datetime,appVersion,sessionDuration,carrier,deviceIdentifiers,deviceModel,deviceSubModel,countryISO,"
-    "eventName,eventOffset,eventParameters,userId,gender,birthYear,latitude,longitude,sessionProperties,"
-    "firstSessionTimestamp\n";
 constexpr int kMillisecondsPerSecond = 1000;
 
 // A JSON string with its quotes doubled for CSV. The tools that read the file count brackets and quotes and
@@ -43,14 +41,31 @@ std::string RowOf(std::string_view name, const EventParameters& parameters) {
                        offset, members);
 }
 
+// A row that a full disk or a crash cut short would swallow the next event, so the file is cut back to the
+// end of its last whole row. Gives the size that is left.
+std::uint64_t DropCutRow(Files& files, const std::string& path, LogSink& log) {
+    std::string text = files.Read(path).value_or("");
+    if (text.empty() || text.ends_with('\n')) return text.size();
+    const std::size_t end = text.rfind('\n') + 1;
+    log.Write(LogLevel::Warning,
+              fmt::format("{}: the last row was cut short and is dropped: {}", path, text.substr(end)));
+    text.resize(end);
+    files.Replace(path, text);
+    return end;
+}
+
 }  // namespace
 
 void AnalyticsFile::BeginTimedEvent(std::string_view name, const EventParameters& parameters) {
-    BackgroundWriter::Get().Post([files = World::Current().Setup().files, path = path, maxBytes = maxBytes,
-                                  row = RowOf(name, parameters)] {
-        const std::uint64_t size = files->Size(path).value_or(0);
+    const WorldSetup& setup = World::Current().Setup();
+    BackgroundWriter::Get().Post([files = setup.files, log = setup.log, path = path, maxBytes = maxBytes,
+                                  isWhole = isWhole, row = RowOf(name, parameters)] {
+        const std::uint64_t size = *isWhole ? files->Size(path).value_or(0) : DropCutRow(*files, path, *log);
         const bool isFull = size > 0 && size + row.size() > maxBytes;
         if (isFull) files->Rename(path, path + ".old");
-        files->Append(path, size == 0 || isFull ? kHeader + row : row);
+        // Until the append has ended, the row may be only partly written.
+        *isWhole = false;
+        files->Append(path, size == 0 || isFull ? fmt::format("{}\n{}", kRawExportHeader, row) : row);
+        *isWhole = true;
     });
 }

@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kEasiest = 1;
-constexpr int kHardest = 5;
 constexpr int kRecentLevels = 10;
 constexpr int kVeteranLevel = 400;
 constexpr int kBeginnerLevels = 100;
@@ -27,7 +26,8 @@ LevelPool::LevelPool(std::span<const DifficultyLevelData> table, int lastOpenedL
     const int end = lastOpenedLevel - kRecentLevels;
     const int first = end > kVeteranLevel ? kBeginnerLevels + 1 : 1;
     for (const DifficultyLevelData& row : table)
-        if (row.lv >= first && row.lv < end && row.df >= kEasiest && row.df <= kHardest) rows.push_back(row);
+        if (row.lv >= first && row.lv < end && row.df >= kEasiest && row.df <= DifficultyLevelData::kHardest)
+            rows.push_back(row);
 }
 
 bool LevelPool::AreModesOpen() {

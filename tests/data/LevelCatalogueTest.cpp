@@ -84,6 +84,22 @@ TEST(Catalogue, NumbersLevelsByPositionAndReadsBoardsOnDemand) {
     EXPECT_EQ(AppState::LoadLevel(61), nullptr);
 }
 
+TEST(Catalogue, TheDifficultyTableKeepsOnlyRowsOfItsLevelsAndClasses) {
+    PlayerWorld world(3);
+    const std::string table = R"({"array":[{"lv":1,"df":2},{"lv":0,"df":3},{"lv":61,"df":1},)"
+                              R"({"lv":5,"df":6},{"lv":6,"df":-1},{"lv":60,"df":0}]})";
+    world.files->Replace("/assets/Data/difficulty.txt", table);
+    world.StartUp();
+    EXPECT_THAT(LevelManager::DifficultyLevelData(),
+                ElementsAre(testing::FieldsAre(1, 2), testing::FieldsAre(60, 0)));
+    EXPECT_THAT(
+        world.TakeErrors(),
+        ElementsAre(HasSubstr("difficulty.txt: the row at position 1 is refused: there is no level 0"),
+                    HasSubstr("position 2 is refused: there is no level 61"),
+                    HasSubstr("position 3 is refused: class 6"), HasSubstr("position 4 is refused")));
+    EXPECT_EQ(world.files->Read("/assets/Data/difficulty.txt"), table);
+}
+
 TEST(Catalogue, ADemoBoardNeedsNoColourListAndABadOneKeepsItsPlace) {
     PlayerWorld world;
     const LevelData offTheGrid{.bubbles = {{-1, 0}}};

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
 #include "app/editor/EditorProgram.h"
 #include "editor/EditPage.h"
 #include "framework/native/NativeInterface.h"
@@ -98,6 +100,43 @@ TEST_F(DesignerTest, TheAnalyticsOfABotsPlayGoThroughEveryTool) {
         EXPECT_THAT(design.Read("Assets/Data/" + table), HasSubstr(expected));
     }
     EXPECT_FALSE(EditorProgram::RunAction(options, {"MakeTreasureHuntLevelDifficulty"}));
+
+    // Added to, the device's table keeps its one header. A device with no rows is more likely a typing error.
+    const std::string items = design.Read("Assets/Data/itemlog_" + adid + ".csv");
+    EXPECT_TRUE(EditorProgram::RunAction(options, {"MakeUserItem", adid}));
+    EXPECT_EQ(design.Read("Assets/Data/itemlog_" + adid + ".csv"),
+              items + items.substr(items.find('\n') + 1));
+    EXPECT_FALSE(EditorProgram::RunAction(options, {"MakeUserItem", "nobody"}));
+    EXPECT_EQ(design.Read("Assets/Data/itemlog_nobody.csv"), "");
+}
+
+TEST_F(DesignerTest, APlayLogRowCutShortByAFullDiskLosesNoLaterClear) {
+    design.WritePackage("episode2", {kTwoReds, kTwoReds});
+    const auto play = [this](int level) {
+        Driver game({.host = {.dataFolder = design.project.PathOf("Assets/Data"),
+                              .levelFolder = design.project.levelFolder},
+                     .headStart = {.cleared = 20}});
+        game.Run(fmt::format("open {}\ndismiss\nautoplay", level));
+    };
+    play(21);
+    const std::string log = design.project.PathOf("Assets/Data/flurrylog.csv");
+    std::filesystem::resize_file(log, std::filesystem::file_size(log) - 7);
+    play(22);
+
+    EXPECT_TRUE(EditorProgram::RunAction({design.project.folder, design.project.levelFolder},
+                                         {"MakeUserLevelDataAndItemData"}));
+    EXPECT_THAT(design.Read("Assets/Data/userlog.csv"), HasSubstr(",US,22,"));
+}
+
+TEST_F(DesignerTest, TheDifficultyTableIsMadeOnlyOfRowsThatTheModesCanUse) {
+    const EditorOptions options{design.project.folder, design.project.levelFolder};
+    // The catalogue of the level folder has 2,000 levels.
+    design.Write("Assets/Data/difficulty.csv", "level,class\n1,2\n2001,3\n");
+    EXPECT_FALSE(EditorProgram::RunAction(options, {"MakeTreasureHuntLevelDifficulty"}));
+    EXPECT_EQ(design.Read("Assets/Data/difficulty.txt"), "");
+    design.Write("Assets/Data/difficulty.csv", "level,class\n1,2\n2000,5\n7,0\n");
+    EXPECT_TRUE(EditorProgram::RunAction(options, {"MakeTreasureHuntLevelDifficulty"}));
+    EXPECT_THAT(design.Read("Assets/Data/difficulty.txt"), HasSubstr("2000"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "editor/ToolRunner.h"
 #include "editor/logs/ExportRows.h"
 #include "editor/logs/Row.h"
+#include "editor/logs/Tables.h"
 #include "engine/core/Random.h"
 #include "framework/json/JsonHelper.h"
 #include "tests/editor/support/DesignFolder.h"
@@ -33,10 +34,35 @@ const std::string kItem =
     R"(""ADID"":""a"",""From"":""Store"",""ItemID"":""Bomb"",""Count"":""1"",""Coin"":""2"",)"
     R"(""Rainbow"":""3"",""LineBurster"":""4"",""Firecracker"":""6"",""Bomb"":""5"")";
 
+std::string RetentionHeader() {
+    std::string header = "Date,Cohort";
+    for (int day = 1; day <= 28; ++day) header += fmt::format(",Day{}", day);
+    return header;
+}
+
+// The first line that the tools expect of each table.
+std::string HeaderOf(std::string_view table) {
+    if (table == Tables::kRawExport.name) return std::string(kRawExportHeader);
+    if (table == Tables::kUserLog.name) return std::string(Tables::kUserLog.header);
+    if (table.starts_with("itemlog")) return std::string(Tables::kItemLog.header);
+    if (table.starts_with("retention")) return RetentionHeader();
+    return "level,class";
+}
+
 class PlayLogToolsTest : public testing::Test {
 protected:
+    // A catalogue of seven packages, levels 1 to 140.
+    PlayLogToolsTest() {
+        design.Write("Levels/Packages/packages.txt", R"({"array":[{},{},{},{},{},{},{}]})");
+    }
+
     void Write(const std::string& table, const std::vector<std::string>& rows) {
-        std::string text = "header\r\n";
+        WriteWithHeader(table, HeaderOf(table), rows);
+    }
+
+    void WriteWithHeader(const std::string& table, const std::string& header,
+                         const std::vector<std::string>& rows) {
+        std::string text = header + "\r\n";
         for (const std::string& row : rows) text += row + "\r\n";
         design.Write("Assets/Data/" + table, text);
     }
@@ -123,7 +149,7 @@ TEST_F(PlayLogToolsTest, DevicesAreSummedUpAndNewOnesFormCohorts) {
 
 TEST_F(PlayLogToolsTest, ARunThatFailsAddsToNoRetentionTable) {
     Write("userlog.csv", {"2024/03/01 10:00:00,a,1.0',2.0',DE,1,A,0,1,0,3,0,0"});
-    design.Write("Assets/Data/retentionA.csv", "Date,Cohort\n2024/02/01,1\n");
+    Write("retentionA.csv", {"2024/02/01,1"});
     const std::string blocked = design.project.PathOf("Assets/Data/retentionB.csv.part");
     std::filesystem::create_directory(blocked);
     const auto before = design.Snapshot();
@@ -132,8 +158,7 @@ TEST_F(PlayLogToolsTest, ARunThatFailsAddsToNoRetentionTable) {
 
     std::filesystem::remove(blocked);
     MakeUserLastLevelAndRetention(design.Run(), true, {});
-    EXPECT_THAT(Rows("retentionA.csv"),
-                testing::MatchesRegex("2024/02/01,1\nDate,Cohort,Day1,.*,Day28\n2024/03/01,1(,0.00){28}\n"));
+    EXPECT_THAT(Rows("retentionA.csv"), testing::MatchesRegex("2024/02/01,1\r\n2024/03/01,1(,0.00){28}\n"));
 }
 
 TEST_F(PlayLogToolsTest, StarsAndFailsAreAveragedInOrderOfFirstAppearance) {
@@ -167,11 +192,26 @@ TEST_F(PlayLogToolsTest, AMalformedRowIsNamedAndLeavesNoTable) {
          MakeUserLevelDataAndItemData},
         {"flurrylog.csv", RawRow("Level", kPlay), RawRow("Level", R"(""ADID"":""a,b"")"),
          MakeUserLevelStarCount},
+        {"flurrylog.csv", RawRow("Level", kPlay), RawRow("Gain", R"(""ADID"":""a"",""From"":""Store,2"")"),
+         MakeUserLevelDataAndItemData},
         {"userlog.csv", play, "2024/03/01 10:00:00,a,1',2',DE,nine,A,0,1,0,3,1,0", MakeUserLevelStarCount},
         {"userlog.csv", play, "2024/02/30 10:00:00,a,1',2',DE,9,A,0,1,0,3,1,0", lastLevels},
         {"userlog.csv", play, "t,a,1',2',DE,9", [](const ToolRun& run) { MakeUserLevelDifficulty(run, {}); }},
         {"itemlog.csv", "t,a", "t", [](const ToolRun& run) { MakeUserItem(run, "a"); }},
         {"difficulty.csv", "1,2", "2,hard", MakeTreasureHuntLevelDifficulty},
+        // A row cut short by a full disk, and the next event on the same line.
+        {"flurrylog.csv", RawRow("Level", kPlay),
+         RawRow("Use", kItem).substr(0, 150) + RawRow("Level", kPlay), MakeUserLevelDataAndItemData},
+        {"flurrylog.csv", RawRow("Level", kPlay), RawRow("Use", kItem) + RawRow("Level", kPlay),
+         MakeUserLevelDataAndItemData},
+        {"userlog.csv", play, play + ",0", MakeUserLevelStarCount},
+        {"itemlog.csv", "t,a", "t,a,Gain,Coin,1,2,3,4,5,6,Store,extra",
+         [](const ToolRun& run) { MakeUserItem(run, "a"); }},
+        {"difficulty.csv", "1,2", "2,3,4", MakeTreasureHuntLevelDifficulty},
+        {"difficulty.csv", "1,2", "2,7", MakeTreasureHuntLevelDifficulty},
+        {"difficulty.csv", "1,2", "2,-1", MakeTreasureHuntLevelDifficulty},
+        {"difficulty.csv", "1,2", "0,3", MakeTreasureHuntLevelDifficulty},
+        {"difficulty.csv", "1,2", "141,3", MakeTreasureHuntLevelDifficulty},
     };
     Write("itemlog_a.csv", {"from an earlier run"});
     for (const auto& each : cases) {
@@ -184,7 +224,41 @@ TEST_F(PlayLogToolsTest, AMalformedRowIsNamedAndLeavesNoTable) {
     }
     EXPECT_THAT([&] { MakeUserLevelStarCount(design.Run()); },
                 ThrowsMessage<EditorError>(HasSubstr("flurrylog.csv: the file is missing")));
-    EXPECT_EQ(design.Snapshot().size(), 1u);
+    EXPECT_EQ(design.Snapshot().size(), 2u);
+}
+
+// Else the tools would take the first row for the header and skip it, or add to a table of another kind.
+TEST_F(PlayLogToolsTest, AFileWhoseFirstRowIsNotTheHeaderIsNamedAndLeavesNoTable) {
+    const std::string play = "2024/03/01 10:00:00,a,1',2',DE,9,A,0,1,0,3,1,0";
+    const struct {
+        std::string table, firstLine;
+        ToolRunner::Tool tool;
+    } cases[] = {
+        {"flurrylog.csv", RawRow("Level", kPlay), MakeUserLevelDataAndItemData},
+        {"flurrylog.csv", std::string(kRawExportHeader.substr(0, 40)), MakeUserLevelDataAndItemData},
+        {"userlog.csv", play, MakeUserLevelStarCount},
+        {"userlog.csv", std::string(Tables::kItemLog.header),
+         [](const ToolRun& run) { MakeUserLevelDifficulty(run, {}); }},
+        {"itemlog.csv", "t,a", [](const ToolRun& run) { MakeUserItem(run, "a"); }},
+        {"itemlog_a.csv", std::string(Tables::kUserLog.header),
+         [](const ToolRun& run) { MakeUserItem(run, "a"); }},
+        {"retentionA.csv", "Date,Cohort",
+         [](const ToolRun& run) { MakeUserLastLevelAndRetention(run, true, {}); }},
+        {"difficulty.csv", "1,2", MakeTreasureHuntLevelDifficulty},
+    };
+    for (const auto& each : cases) {
+        // The tables that the tool reads before it comes to the broken one.
+        if (each.table != "flurrylog.csv") {
+            Write("userlog.csv", {play});
+            Write("itemlog.csv", {"t,a"});
+        }
+        WriteWithHeader(each.table, each.firstLine, {"1,2"});
+        const auto before = design.Snapshot();
+        EXPECT_THAT([&] { each.tool(design.Run()); },
+                    ThrowsMessage<EditorError>(HasSubstr(each.table + ", line 1: the first row is ")));
+        EXPECT_EQ(design.Snapshot(), before) << each.table << " " << each.firstLine;
+        design.project.files->Remove(design.project.PathOf("Assets/Data/" + each.table));
+    }
 }
 
 using ToolRunnerThreads = PlayLogToolsTest;
@@ -208,7 +282,7 @@ TEST_F(ToolRunnerThreads, AToolReportsProgressAndLeavesNothingWhenTheEditorClose
         EXPECT_THROW(runner.Start(design.project, MakeUserLevelStarCount), EditorError);
     }
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("stopped")));
-    EXPECT_EQ(design.Snapshot().size(), 1u);
+    EXPECT_EQ(design.Snapshot().size(), 2u);
 }
 
 }  // namespace

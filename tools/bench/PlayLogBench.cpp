@@ -33,11 +33,11 @@ std::string ExportRow(int index) {
 }
 
 void WriteExport(const Project& project, int rowCount) {
-    std::string rows = "header\n";
+    std::string rows = fmt::format("{}\n", kRawExportHeader);
     for (int index = 1; index <= rowCount; ++index) {
         rows += ExportRow(index) + '\n';
         if (index % kRowsPerWrite != 0 && index != rowCount) continue;
-        project.files->Append(Tables::PathOf(project, Tables::kRawExport), rows);
+        project.files->Append(Tables::PathOf(project, Tables::kRawExport.name), rows);
         rows.clear();
     }
 }

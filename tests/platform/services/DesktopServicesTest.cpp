@@ -4,6 +4,7 @@
 
 #include "data/AppConfig.h"
 #include "data/AppState.h"
+#include "data/analytics/RawExport.h"
 #include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/DiskFiles.h"
 #include "framework/native/NativeInterface.h"
@@ -56,6 +57,45 @@ TEST(AnalyticsFileThreads, AFullFileMakesWayForANewOne) {
         EXPECT_THAT(world.files->Read(path).value(), StartsWith("datetime,"));
     }
     EXPECT_THAT(world.files->Read("/data/log.csv").value(), EndsWith("\"\"29\"\"}\",,,,,,,\n"));
+}
+
+TEST(AnalyticsFileThreads, ARowCutShortIsDroppedBeforeTheNextOne) {
+    TestWorld world;
+    ProvideDesktopServices(*world);
+    const std::string header = fmt::format("{}\n", kRawExportHeader);
+    const std::string row = R"(1772445600000,2.0.0,,,,Desktop,,US,Use,0,"{""Count"":""1""}",,,,,,,)"
+                            "\n";
+    const struct {
+        std::string before, after;
+        std::size_t warnings;
+    } cases[] = {
+        {header + row, header + row + row, 0},
+        {header + row + row.substr(0, row.size() - 7), header + row + row, 1},
+        {header.substr(0, 12), header + row, 1},
+    };
+    for (const auto& [before, after, warnings] : cases) {
+        world.files->Replace("/data/log.csv", before);
+        AnalyticsFile file("/data/log.csv");
+        file.BeginTimedEvent("Use", {{"Count", "1"}});
+        BackgroundWriter::Get().Drain();
+        EXPECT_EQ(world.files->Read("/data/log.csv"), after);
+        EXPECT_EQ(world.log->Take(LogLevel::Warning).size(), warnings) << before;
+    }
+
+    // A write that fails in play may leave part of its row behind.
+    world.files->Replace("/data/log.csv", header);
+    AnalyticsFile file("/data/log.csv");
+    file.BeginTimedEvent("Use", {{"Count", "1"}});
+    BackgroundWriter::Get().Drain();
+    world.files->SetFailWrites(true);
+    file.BeginTimedEvent("Use", {{"Count", "1"}});
+    BackgroundWriter::Get().Drain();
+    world.files->SetFailWrites(false);
+    world.files->Append("/data/log.csv", row.substr(0, 9));
+    file.BeginTimedEvent("Use", {{"Count", "1"}});
+    BackgroundWriter::Get().Drain();
+    EXPECT_EQ(world.files->Read("/data/log.csv"), header + row + row);
+    EXPECT_THAT(world.TakeErrors(), testing::ElementsAre(testing::HasSubstr("No space left")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
+#include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,13 @@ void Store() {
     UserData::SetTimeAttackReward(TimeAttackRules::Format(Today()));
 }
 
+// What a day's runs won is the player's, though the day ended before the boxes were opened.
+void PayWonBoxes(const Day& day) {
+    for (int i = 0; i < std::ssize(day.levels); ++i)
+        if (day.levels[i].state == ModeState::Ready)
+            InventoryData::Gain(ItemId::kCoin, TimeAttackHelper::GetRewardItem(i).amount, "TimeAttack");
+}
+
 int MovesOf(int levelNumber) {
     const LevelData* level = AppState::LoadLevel(levelNumber);
     return level ? level->boardCondition.moveCount : 0;
@@ -54,11 +62,17 @@ void TimeAttackHelper::Init() {
 void TimeAttackHelper::SetTimeAttackLevels() {
     const Date today = Date::Today();
     Day& day = World::Local<Day>();
-    if (const auto stored = StoredDay(); stored && stored->IsOn(today)) {
+    const auto stored = StoredDay();
+    if (stored && stored->GetDate() >= today) {
         day = *stored;
-    } else {
-        day = TimeAttackRules::NewDay(today, LevelPool::OfPlayer(), MovesOf, Random::Game());
-        Store();
+        return;
+    }
+    day = TimeAttackRules::NewDay(today, LevelPool::OfPlayer(), MovesOf, Random::Game());
+    Store();
+    if (stored) {
+        // The new day reaches the disk first, so that no box is paid twice.
+        AppState::SaveUser();
+        PayWonBoxes(*stored);
     }
 }
 
@@ -72,6 +86,14 @@ LevelData& TimeAttackHelper::GetLevel(int index) {
 
 int TimeAttackHelper::GetDifficultyIndex() {
     return TimeAttackRules::DifficultyIndex(AppState::GetLastOpenedLevel().levelNumber);
+}
+
+DateTime TimeAttackHelper::GetEndDate() {
+    return DateTime::Of(Today().GetDate() + 1);
+}
+
+bool TimeAttackHelper::IsOver() {
+    return DateTime::Now() >= GetEndDate();
 }
 
 float TimeAttackHelper::GetGivenTime() {

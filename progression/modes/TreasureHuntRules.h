@@ -20,6 +20,9 @@ struct Hunt {
     std::vector<ModeLevel> stages;
 
     bool IsOfWeek(Date monday) const;
+    // Whether it is of a week before that one.
+    bool IsBefore(Date monday) const;
+    Date GetMonday() const;
     bool operator==(const Hunt&) const = default;
 };
 

@@ -8,6 +8,7 @@
 #include "progression/modes/LevelPool.h"
 #include "progression/modes/TimeAttackRules.h"
 #include "progression/modes/TreasureHuntRules.h"
+#include "progression/stored/StoredDates.h"
 
 using testing::ElementsAre;
 using enum ModeState;
@@ -100,7 +101,8 @@ TEST(TimeAttackRules, ReadsAndWritesItsTextAndRefusesAnyOther) {
                              "2024/3/9/1/240/0,2/160,1/170,0", "2024/3/9/1/240/150,3/160,1/170,0",
                              "2024/3/9/1/240/150/160,1/170,0", "2024/3/9/-1/240/150,2/160,1/170,0",
                              "2024/3/9/1/0/150,2/160,1/170,0", "2024/3/9/1,1/240/150,2/160,1/170,0",
-                             "2024/3/x/1/240/150,2/160,1/170,0"})
+                             "2024/3/x/1/240/150,2/160,1/170,0", "2024/2/30/1/240/150,2/160,1/170,0",
+                             "2024/13/1/1/240/150,2/160,1/170,0"})
         EXPECT_FALSE(TimeAttackRules::Parse(text, 170)) << text;
 }
 
@@ -146,8 +148,19 @@ TEST(TreasureHuntRules, ItsTextNamesOneWeekOfOneYear) {
     EXPECT_TRUE(hunt.IsOfWeek(kMonday));
     EXPECT_FALSE(hunt.IsOfWeek(kMonday + 7));
     EXPECT_FALSE(hunt.IsOfWeek(kMonday + 364));
+    EXPECT_EQ(hunt.GetMonday(), kMonday);
     EXPECT_FALSE(TreasureHuntRules::Parse("2026/8/4" + stages, 20));
     EXPECT_FALSE(TreasureHuntRules::Parse("2026/8/3" + stages, 18));
+}
+
+TEST(TreasureHuntRules, AHuntIsBeforeEveryLaterWeekAlsoAcrossNewYear) {
+    for (Date monday = Date::Of(2020, 12, 28); monday < Date::Of(2031, 1, 6); monday = monday + 7) {
+        const TreasureHuntRules::Hunt hunt{monday.Year(), StoredDates::WeekNumber(monday), 0, {}};
+        ASSERT_EQ(hunt.GetMonday(), monday) << monday.ToString();
+        ASSERT_FALSE(hunt.IsBefore(monday)) << monday.ToString();
+        ASSERT_FALSE(hunt.IsBefore(monday + -7)) << monday.ToString();
+        ASSERT_TRUE(hunt.IsBefore(monday + 7)) << monday.ToString();
+    }
 }
 
 }  // namespace

@@ -110,4 +110,14 @@ TEST(StoredDates, TheWeekNumberChangesOnEveryMondayAndOnNoOtherDay) {
     }
 }
 
+TEST(StoredDates, AWeekKeptByItsNumberIsPastOnlyOnceTheClockHasLeftIt) {
+    const Date monday = Date::Of(2026, 12, 28);  // Week 51, the last of its year.
+    const int week = StoredDates::WeekNumber(monday);
+    // Days from that Monday, and whether its week is then past.
+    const std::pair<int, bool> cases[] = {{0, false},  {6, false},      {7, true},      {7 * 30, true},
+                                          {-1, false}, {-7 * 4, false}, {-7 * 5, true}, {7 * 47, true}};
+    for (const auto& [days, isPast] : cases)
+        EXPECT_EQ(StoredDates::IsPastWeek(week, monday + days), isPast) << days;
+}
+
 }  // namespace

@@ -26,9 +26,28 @@ std::string ResetText(std::int64_t seconds) {
 }  // namespace
 
 void TimeAttackPage::OnWillEnter(const std::any& param) {
+    // A run that ended after midnight comes back to the new day.
+    if (TimeAttackHelper::IsOver()) TurnOver();
     MenuPage::OnWillEnter(param);
     SetUI();
-    StartRoutine(CoCountdown(timeAttackTimer, DateTime::Of(Date::Today() + 1), ResetText));
+    StartRoutine(CoTimeAttackTimer());
+}
+
+// At midnight the page turns to the new day, once no box is being opened.
+Routine TimeAttackPage::CoTimeAttackTimer() {
+    for (;;) {
+        co_await CoCountdown(timeAttackTimer, TimeAttackHelper::GetEndDate(), ResetText);
+        co_await Until([this] { return isClickable; });
+        TurnOver();
+        SetUI();
+        coinCount->Refresh();
+        if (TimeAttackHelper::IsOver()) co_await Seconds(1);
+    }
+}
+
+void TimeAttackPage::TurnOver() {
+    TimeAttackHelper::Init();
+    AppState::SaveUser();
 }
 
 void TimeAttackPage::SetUI() {
@@ -44,6 +63,12 @@ void TimeAttackPage::SetUI() {
 
 void TimeAttackPage::OnClickStart() {
     if (!AcceptPress()) return;
+    // What is started after midnight counts for the new day and its week, even before the page has turned.
+    if (TimeAttackHelper::IsOver()) {
+        TurnOver();
+        SetUI();
+    }
+    WeeklyQuestManager::Init();
     if (TimeAttackHelper::GetAttemptsLeft() == 0)
         return OpenDialog("TimeAttackPopup", TIMEATTACKPOPUP_TYPE::ATTEMPTZERO);
 

@@ -15,10 +15,13 @@ public:
 
 private:
     void BuildLayout() override;
+    // To the new day, once the run's day is over.
+    void TurnOver();
     void SetUI();
     void OnClickStart();
     void OnClickReward(int index);
     Routine CoCoinAnimation(int index);
+    Routine CoTimeAttackTimer();
 
     Handle<Label> attemptsText;
     Handle<Label> timeAttackTimer;

@@ -126,9 +126,10 @@ void LevelFlow::OnClear(const ScoreInfo& scoreInfo) {
 void LevelFlow::OnCloseClearPopup(const std::any& result) {
     PlaySession& session = page.session;
     const ClearType type = Unbox(result, ClearType::Close);
-    const bool endsTestPlay =
-        session.isEdit && !LevelManager::NextLevel(*session.currentPackage, *session.currentLevel);
-    if (!endsTestPlay && (type == ClearType::Replay || (type == ClearType::Next && session.Advance())))
+    const bool endsPlay =
+        session.IsHuntOver() ||
+        (session.isEdit && !LevelManager::NextLevel(*session.currentPackage, *session.currentLevel));
+    if (!endsPlay && (type == ClearType::Replay || (type == ClearType::Next && session.Advance())))
         page.Init();
     else
         session.Leave();
@@ -175,7 +176,7 @@ void LevelFlow::NoContinue() {
 void LevelFlow::OnCloseFailPopup(const std::any& result) {
     LevelResults::RecordFail(page.session);
     const auto [choice, isLevelReplaced] = Unbox<FailPopupResult>(result);
-    if (choice == FAILPOPUP_RESULT::STOP) return page.session.Leave();
+    if (choice == FAILPOPUP_RESULT::STOP || page.session.IsHuntOver()) return page.session.Leave();
     if (isLevelReplaced) page.session.SelectHuntStage();
     page.Init();
 }

@@ -1,6 +1,7 @@
 #include "progression/modes/TimeAttackHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
@@ -37,11 +38,18 @@ void Store() {
     UserData::SetTimeAttackReward(TimeAttackRules::Format(Today()));
 }
 
+// Boxes paid at the end of their day, which the page has not yet shown opening.
+struct PaidBoxes {
+    std::vector<int> indexes;
+};
+
 // What a day's runs won is the player's, though the day ended before the boxes were opened.
 void PayWonBoxes(const Day& day) {
-    for (int i = 0; i < std::ssize(day.levels); ++i)
-        if (day.levels[i].state == ModeState::Ready)
-            InventoryData::Gain(ItemId::kCoin, TimeAttackHelper::GetRewardItem(i).amount, "TimeAttack");
+    for (int i = 0; i < std::ssize(day.levels); ++i) {
+        if (day.levels[i].state != ModeState::Ready) continue;
+        InventoryData::Gain(ItemId::kCoin, TimeAttackHelper::GetRewardItem(i).amount, "TimeAttack");
+        World::Local<PaidBoxes>().indexes.push_back(i);
+    }
 }
 
 int MovesOf(int levelNumber) {
@@ -70,7 +78,7 @@ void TimeAttackHelper::SetTimeAttackLevels() {
     day = TimeAttackRules::NewDay(today, LevelPool::OfPlayer(), MovesOf, Random::Game());
     Store();
     if (stored) {
-        // The new day reaches the disk first, so that no box is paid twice.
+        // The new day is saved with the coins, so that no box is paid twice.
         AppState::SaveUser();
         PayWonBoxes(*stored);
     }
@@ -122,6 +130,10 @@ void TimeAttackHelper::SaveTimeAttackLevelInfo(int index, ModeState state) {
 bool TimeAttackHelper::IsClearTimeAttack() {
     return std::ranges::count(Today().levels, ModeState::Done, &ModeLevel::state) ==
            TimeAttackRules::kLevelCount;
+}
+
+std::vector<int> TimeAttackHelper::TakePaidBoxes() {
+    return std::exchange(World::Local<PaidBoxes>().indexes, {});
 }
 
 ItemInfo TimeAttackHelper::GetRewardItem(int boxIndex) {

@@ -41,4 +41,7 @@ public:
     // Whether all three boxes have been opened.
     static bool IsClearTimeAttack();
     static ItemInfo GetRewardItem(int boxIndex);
+    // The boxes that the end of their day paid since the last call, in the order paid, for the page to show
+    // them opening.
+    static std::vector<int> TakePaidBoxes();
 };

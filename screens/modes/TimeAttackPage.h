@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "progression/modes/TimeAttackRules.h"
 #include "screens/map/MenuPage.h"
@@ -21,6 +22,8 @@ private:
     void OnClickStart();
     void OnClickReward(int index);
     Routine CoCoinAnimation(int index);
+    Routine CoOpenBox(int index, std::function<int()> pay);
+    Routine CoOpenPaidBoxes();
     Routine CoTimeAttackTimer();
 
     Handle<Label> attemptsText;

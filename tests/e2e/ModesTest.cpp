@@ -16,6 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -148,8 +149,13 @@ TEST(TimeAttack, ARunThatPassesMidnightKeepsItsLevelsPaysItsBoxesAndComesBackToT
     game.CloseDialogs();
     game.Await("TimeAttackPage");
     EXPECT_EQ(game.Count(ItemId::kCoin), 60);
-    EXPECT_THAT(game.Labels(), Contains("Remaining attempts: 3"));
     EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/3/0/[0-9]+(/[0-9]+,0){3}"));
+    // The page shows the three boxes opening into the purse, then the new day's.
+    EXPECT_THAT(game.Labels(), testing::AllOf(Contains("Remaining attempts: 3"), Not(Contains("60"))));
+    game.Wait(10);
+    EXPECT_THAT(game.Labels(), Contains("60"));
+    game.Click("RewardBox1");
+    EXPECT_EQ(game.Count(ItemId::kCoin), 60);
 }
 
 // Every level that a run can draw is ten reds and a metal block, which one red ball up the middle clears.

@@ -54,7 +54,7 @@ void TreasureHuntHelper::Init() {
 void TreasureHuntHelper::SetTreasureHuntLevels() {
     HuntWeek& week = Week();
     // A clock set back finds the stored week's hunt as it was, until the clock passes that week.
-    if (const auto stored = StoredHunt(); stored && !stored->IsBefore(week.monday)) {
+    if (const auto stored = StoredHunt(); stored && stored->GetMonday() >= week.monday) {
         week.hunt = *stored;
         week.monday = stored->GetMonday();
     } else {

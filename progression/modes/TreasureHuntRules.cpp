@@ -1,7 +1,6 @@
 #include "progression/modes/TreasureHuntRules.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/services/Calendar.h"
@@ -37,18 +36,8 @@ constexpr int kHeadCount = 3;
 
 }  // namespace
 
-bool Hunt::IsOfWeek(Date monday) const {
-    return year == monday.Year() && week == StoredDates::WeekNumber(monday);
-}
-
-bool Hunt::IsBefore(Date monday) const {
-    return std::pair(year, week) < std::pair(monday.Year(), StoredDates::WeekNumber(monday));
-}
-
-// The week number counts the days of the year of its Monday, so it is the one Monday in that week's days.
 Date Hunt::GetMonday() const {
-    const Date weekNumbersFirstDay = Date::Of(year, 1, 1) + (week * Date::kDaysInWeek - 1);
-    return weekNumbersFirstDay + (Date::kDaysInWeek - weekNumbersFirstDay.DayOfWeek()) % Date::kDaysInWeek;
+    return StoredDates::MondayOf(year, week);
 }
 
 int GetRandomDifficultyIndex(int lastOpenedLevel, Random& random) {

@@ -19,9 +19,6 @@ struct Hunt {
     int pattern = 0;
     std::vector<ModeLevel> stages;
 
-    bool IsOfWeek(Date monday) const;
-    // Whether it is of a week before that one.
-    bool IsBefore(Date monday) const;
     Date GetMonday() const;
     bool operator==(const Hunt&) const = default;
 };

@@ -73,6 +73,12 @@ int WeekNumber(Date day) {
     return dayOfYear / Date::kDaysInWeek;
 }
 
+// The week number counts the days of the year of its Monday, so it is the one Monday among that week's days.
+Date MondayOf(int year, int weekNumber) {
+    const Date firstDay = Date::Of(year, 1, 1) + (weekNumber * Date::kDaysInWeek - 1);
+    return firstDay + (Date::kDaysInWeek - firstDay.DayOfWeek()) % Date::kDaysInWeek;
+}
+
 bool IsPastWeek(int storedWeek, Date today) {
     const int weeksAhead = ((storedWeek - WeekNumber(today)) % kWeekNumbers + kWeekNumbers) % kWeekNumbers;
     return weeksAhead > kWeeksThatMayCome;

@@ -8,7 +8,6 @@
 #include "progression/modes/LevelPool.h"
 #include "progression/modes/TimeAttackRules.h"
 #include "progression/modes/TreasureHuntRules.h"
-#include "progression/stored/StoredDates.h"
 
 using testing::ElementsAre;
 using enum ModeState;
@@ -145,22 +144,9 @@ TEST(TreasureHuntRules, ItsTextNamesOneWeekOfOneYear) {
     const std::string stages = "/11,2/12,1/13,0/14,0/15,0/16,0/17,0/18,0/19,0";
     const auto hunt = TreasureHuntRules::Parse("2026/8/3" + stages, 20).value();
     EXPECT_EQ(TreasureHuntRules::Format(hunt), "2026/8/3" + stages);
-    EXPECT_TRUE(hunt.IsOfWeek(kMonday));
-    EXPECT_FALSE(hunt.IsOfWeek(kMonday + 7));
-    EXPECT_FALSE(hunt.IsOfWeek(kMonday + 364));
     EXPECT_EQ(hunt.GetMonday(), kMonday);
     EXPECT_FALSE(TreasureHuntRules::Parse("2026/8/4" + stages, 20));
     EXPECT_FALSE(TreasureHuntRules::Parse("2026/8/3" + stages, 18));
-}
-
-TEST(TreasureHuntRules, AHuntIsBeforeEveryLaterWeekAlsoAcrossNewYear) {
-    for (Date monday = Date::Of(2020, 12, 28); monday < Date::Of(2031, 1, 6); monday = monday + 7) {
-        const TreasureHuntRules::Hunt hunt{monday.Year(), StoredDates::WeekNumber(monday), 0, {}};
-        ASSERT_EQ(hunt.GetMonday(), monday) << monday.ToString();
-        ASSERT_FALSE(hunt.IsBefore(monday)) << monday.ToString();
-        ASSERT_FALSE(hunt.IsBefore(monday + -7)) << monday.ToString();
-        ASSERT_TRUE(hunt.IsBefore(monday + 7)) << monday.ToString();
-    }
 }
 
 }  // namespace

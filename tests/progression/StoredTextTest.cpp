@@ -101,12 +101,14 @@ TEST(StoredDates, OldDatesAreReadInTheDevicesOwnForm) {
     }
 }
 
-TEST(StoredDates, TheWeekNumberChangesOnEveryMondayAndOnNoOtherDay) {
+TEST(StoredDates, TheWeekNumberChangesOnEveryMondayAndOnNoOtherDayAndLeadsBackToItsMonday) {
     EXPECT_EQ(StoredDates::WeekNumber(Date::Of(2024, 1, 1)), 0);
     EXPECT_EQ(StoredDates::WeekNumber(Date::Of(2019, 1, 7)), 1);
     for (Date day = Date::Of(2020, 1, 1); day < Date::Of(2050, 1, 1); day = day + 1) {
-        const bool hasChanged = StoredDates::WeekNumber(day) != StoredDates::WeekNumber(day + -1);
+        const int week = StoredDates::WeekNumber(day);
+        const bool hasChanged = week != StoredDates::WeekNumber(day + -1);
         ASSERT_EQ(hasChanged, day.DayOfWeek() == 0) << day.ToString();
+        ASSERT_EQ(StoredDates::MondayOf(day.StartOfWeek().Year(), week), day.StartOfWeek()) << day.ToString();
     }
 }
 

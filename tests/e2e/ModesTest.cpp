@@ -329,6 +329,7 @@ TEST(TreasureHunt, AFailedStageIsSwappedForAVideoAndStaysSwapped) {
 
 TEST(TreasureHunt, TheWeekOfNewYearIsOneHuntWhoseLastDayCountsDown) {
     PlayedGame::Options options = Veteran();
+    options.coins = 100;
     options.host.now = DateTime::Of(Date::Of(2025, 12, 29), 10);
     PlayedGame game(options);
     const std::string hunt = UserData::TreasureHuntReward();
@@ -344,6 +345,10 @@ TEST(TreasureHunt, TheWeekOfNewYearIsOneHuntWhoseLastDayCountsDown) {
     game.Run("clock 1\nwait 2");
     EXPECT_THAT(game.Labels(), testing::AllOf(Contains("6Days"), Contains(StartsWith("23:59:"))));
     EXPECT_THAT(UserData::TreasureHuntReward(), StartsWith("2026/0/"));
+    // So do the missions, and what is bought there counts for the new week.
+    game.Click("Shop");
+    game.Click("OnClickRainbow");
+    EXPECT_THAT(UserData::WeeklyQuestInfo(), MatchesRegex("0/.*/7,1,0/.*"));
 }
 
 // The week of Monday 2 March 2026: stages 1 to 4 cleared and the stage-3 chest paid, and missions with

@@ -55,6 +55,7 @@ void LevelFlow::OnClosePausePopup(const std::any& result) {
 
 void LevelFlow::RetryFromPause() {
     LevelResults::RecordFail(page.session);
+    if (page.session.IsHuntOver()) return QuitFromPause();
     page.Init();
     page.HoldInput(true);
     AfterInterstitial(*this, [this] { page.HoldInput(false); });

@@ -474,14 +474,23 @@ TEST(TreasureHunt, AStageBegunOnSundayAndClearedOnMondayCountsForItsOwnWeek) {
     EXPECT_EQ(WeeklyProgress(WeeklyQuestIndex::kCoins), 0);
 }
 
-TEST(TreasureHunt, AStageFailedAfterMondayMidnightIsNotTriedAgain) {
-    PlayedGame game(WithAHardLevel(OnSundayNight()));
-    UserData::SetTreasureHuntReward("2026/8/0/5,2/7,2/10,2/15,2/91,1/21,0/25,0/30,0/31,0");
-    RestartAndVisit(game, "OnClickTreasureHunt");
-    FailStage(game, 5, "clock 1\n");
-    game.Click("OnClickRetry");
-    game.Await("TreasureHuntLevelPage");
-    EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+TEST(TreasureHunt, AStageRetriedAfterMondayMidnightIsNotBegunAgain) {
+    for (const bool isFromPause : {false, true}) {
+        SCOPED_TRACE(isFromPause ? "from the pause" : "after a fail");
+        PlayedGame game(WithAHardLevel(OnSundayNight()));
+        UserData::SetTreasureHuntReward("2026/8/0/5,2/7,2/10,2/15,2/91,1/21,0/25,0/30,0/31,0");
+        RestartAndVisit(game, "OnClickTreasureHunt");
+        if (isFromPause) {
+            game.Click("Stage5");
+            game.Run("dismiss\nclock 1");
+            game.Click("OnClickPause");
+        } else {
+            FailStage(game, 5, "clock 1\n");
+        }
+        game.Click("OnClickRetry");
+        game.Await("TreasureHuntLevelPage");
+        EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+    }
 }
 
 }  // namespace

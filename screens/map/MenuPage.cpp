@@ -37,12 +37,11 @@ void MenuPage::BringWeekUpToDate() {
     if (DailyQuestManager::IsUnlocked()) WeeklyQuestManager::Init();
 }
 
-// A page left open over Monday 00:00 turns to the new week's missions once no dialog of the old week is open.
+// A page left open over Monday 00:00 turns to the new week's missions, once no dialog is open over it.
 Routine MenuPage::CoNewWeek() {
     for (;;) {
         const Date nextMonday = Date::Today().StartOfWeek() + Date::kDaysInWeek;
-        co_await Until([nextMonday] { return Date::Today() >= nextMonday; });
-        co_await Until([this] { return IsAtRest(); });
+        while (Date::Today() < nextMonday || !IsAtRest()) co_await Seconds(1);
         BringWeekUpToDate();
         RefreshMarkers();
     }

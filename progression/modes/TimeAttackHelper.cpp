@@ -1,9 +1,11 @@
 #include "progression/modes/TimeAttackHelper.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
+#include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
@@ -36,6 +38,20 @@ void Store() {
     UserData::SetTimeAttackReward(TimeAttackRules::Format(Today()));
 }
 
+// Boxes paid at the end of their day, which the page has not yet shown opening.
+struct PaidBoxes {
+    std::vector<int> indexes;
+};
+
+// What a day's runs won is the player's, though the day ended before the boxes were opened.
+void PayWonBoxes(const Day& day) {
+    for (int i = 0; i < std::ssize(day.levels); ++i) {
+        if (day.levels[i].state != ModeState::Ready) continue;
+        InventoryData::Gain(ItemId::kCoin, TimeAttackHelper::GetRewardItem(i).amount, "TimeAttack");
+        World::Local<PaidBoxes>().indexes.push_back(i);
+    }
+}
+
 int MovesOf(int levelNumber) {
     const LevelData* level = AppState::LoadLevel(levelNumber);
     return level ? level->boardCondition.moveCount : 0;
@@ -54,11 +70,17 @@ void TimeAttackHelper::Init() {
 void TimeAttackHelper::SetTimeAttackLevels() {
     const Date today = Date::Today();
     Day& day = World::Local<Day>();
-    if (const auto stored = StoredDay(); stored && stored->IsOn(today)) {
+    const auto stored = StoredDay();
+    if (stored && stored->GetDate() >= today) {
         day = *stored;
-    } else {
-        day = TimeAttackRules::NewDay(today, LevelPool::OfPlayer(), MovesOf, Random::Game());
-        Store();
+        return;
+    }
+    day = TimeAttackRules::NewDay(today, LevelPool::OfPlayer(), MovesOf, Random::Game());
+    Store();
+    if (stored) {
+        // The new day is saved with the coins, so that no box is paid twice.
+        AppState::SaveUser();
+        PayWonBoxes(*stored);
     }
 }
 
@@ -72,6 +94,14 @@ LevelData& TimeAttackHelper::GetLevel(int index) {
 
 int TimeAttackHelper::GetDifficultyIndex() {
     return TimeAttackRules::DifficultyIndex(AppState::GetLastOpenedLevel().levelNumber);
+}
+
+DateTime TimeAttackHelper::GetEndDate() {
+    return DateTime::Of(Today().GetDate() + 1);
+}
+
+bool TimeAttackHelper::IsOver() {
+    return DateTime::Now() >= GetEndDate();
 }
 
 float TimeAttackHelper::GetGivenTime() {
@@ -100,6 +130,10 @@ void TimeAttackHelper::SaveTimeAttackLevelInfo(int index, ModeState state) {
 bool TimeAttackHelper::IsClearTimeAttack() {
     return std::ranges::count(Today().levels, ModeState::Done, &ModeLevel::state) ==
            TimeAttackRules::kLevelCount;
+}
+
+std::vector<int> TimeAttackHelper::TakePaidBoxes() {
+    return std::exchange(World::Local<PaidBoxes>().indexes, {});
 }
 
 ItemInfo TimeAttackHelper::GetRewardItem(int boxIndex) {

@@ -23,6 +23,10 @@ bool Day::IsOn(Date date) const {
     return year == date.Year() && month == date.Month() && day == date.Day();
 }
 
+Date Day::GetDate() const {
+    return Date::Of(year, month, day);
+}
+
 int DifficultyIndex(int lastOpenedLevel) {
     return std::clamp<int>((lastOpenedLevel - 1) / kLevelsPerRow, 0, std::size(kDifficulties) - 1);
 }
@@ -48,7 +52,7 @@ std::optional<Day> Parse(std::string_view text, int catalogueSize) {
     if (!parsed) return std::nullopt;
     const std::vector<int>& head = parsed->head;
     const Day day{head[0], head[1], head[2], head[3], head[4], parsed->levels};
-    if (day.seconds == 0) return std::nullopt;
+    if (day.seconds == 0 || !day.IsOn(day.GetDate())) return std::nullopt;
     return day;
 }
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "engine/services/Calendar.h"
 #include "progression/modes/ModeLevel.h"
 
-struct Date;
 class LevelPool;
 class Random;
 
@@ -22,6 +22,7 @@ struct Day {
     std::vector<ModeLevel> levels;
 
     bool IsOn(Date date) const;
+    Date GetDate() const;
     bool operator==(const Day&) const = default;
 };
 
@@ -30,7 +31,7 @@ int DifficultyIndex(int lastOpenedLevel);
 Day NewDay(Date date, const LevelPool& pool, const std::function<int(int)>& movesOf, Random& random);
 
 std::string Format(const Day& day);
-// Nothing for a text that is malformed or names a level outside the catalogue.
+// Nothing for a text that is malformed, names a day that does not exist or a level outside the catalogue.
 std::optional<Day> Parse(std::string_view text, int catalogueSize);
 
 }  // namespace TimeAttackRules

@@ -7,7 +7,6 @@
 #include "engine/core/Random.h"
 #include "progression/modes/LevelPool.h"
 #include "progression/modes/TreasureHuntRules.h"
-#include "progression/stored/StoredDates.h"
 
 namespace {
 
@@ -54,8 +53,10 @@ void TreasureHuntHelper::Init() {
 
 void TreasureHuntHelper::SetTreasureHuntLevels() {
     HuntWeek& week = Week();
-    if (const auto stored = StoredHunt(); stored && stored->IsOfWeek(week.monday)) {
+    // A clock set back finds the stored week's hunt as it was, until the clock passes that week.
+    if (const auto stored = StoredHunt(); stored && stored->GetMonday() >= week.monday) {
         week.hunt = *stored;
+        week.monday = stored->GetMonday();
     } else {
         week.hunt = TreasureHuntRules::NewHunt(week.monday, LevelPool::OfPlayer(), Random::Game());
         week.isNewTreasureHunt = true;
@@ -64,15 +65,21 @@ void TreasureHuntHelper::SetTreasureHuntLevels() {
 }
 
 int TreasureHuntHelper::GetWeeks() {
-    return StoredDates::WeekNumber(Week().monday);
+    return ThisHunt().week;
 }
 
 DateTime TreasureHuntHelper::GetTreasureHuntStartDate() {
+    ThisHunt();
     return DateTime::Of(Week().monday);
 }
 
 DateTime TreasureHuntHelper::GetTreasureHuntEndDate() {
+    ThisHunt();
     return DateTime::Of(Week().monday + Date::kDaysInWeek);
+}
+
+bool TreasureHuntHelper::IsOver() {
+    return DateTime::Now() >= GetTreasureHuntEndDate();
 }
 
 bool TreasureHuntHelper::IsShowTreasureHunt() {

@@ -9,7 +9,8 @@
 struct LevelData;
 
 // The weekly chain of nine levels that the player has passed, with a chest on every third. The week is kept
-// in the user record. It turns only at Init, never in the middle of a stage. An `index` counts stages from 0.
+// in the user record. It turns only at Init, never in the middle of a stage, and only once the clock has
+// passed it. An `index` counts stages from 0.
 class TreasureHuntHelper {
 public:
     // Whether the player has come far enough for the mode.
@@ -23,6 +24,8 @@ public:
     static int GetWeeks();
     static DateTime GetTreasureHuntStartDate();
     static DateTime GetTreasureHuntEndDate();
+    // Whether the clock has reached the end of the hunt's week.
+    static bool IsOver();
 
     // Unlocked and, at the last Init, not finished.
     static bool IsShowTreasureHunt();

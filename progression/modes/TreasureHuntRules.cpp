@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "engine/services/Calendar.h"
 #include "progression/modes/LevelPool.h"
 #include "progression/stored/StoredDates.h"
 
@@ -35,8 +36,8 @@ constexpr int kHeadCount = 3;
 
 }  // namespace
 
-bool Hunt::IsOfWeek(Date monday) const {
-    return year == monday.Year() && week == StoredDates::WeekNumber(monday);
+Date Hunt::GetMonday() const {
+    return StoredDates::MondayOf(year, week);
 }
 
 int GetRandomDifficultyIndex(int lastOpenedLevel, Random& random) {

@@ -19,7 +19,7 @@ struct Hunt {
     int pattern = 0;
     std::vector<ModeLevel> stages;
 
-    bool IsOfWeek(Date monday) const;
+    Date GetMonday() const;
     bool operator==(const Hunt&) const = default;
 };
 

@@ -43,11 +43,12 @@ std::optional<Week> StoredWeek() {
     return week;
 }
 
-void SetWeeklyQuestData(int number) {
-    if (const auto stored = StoredWeek(); stored && stored->number == number) {
+// A clock set back finds the stored week as it was, until the clock passes that week.
+void SetWeeklyQuestData(Date today) {
+    if (const auto stored = StoredWeek(); stored && !StoredDates::IsPastWeek(stored->number, today)) {
         ThisWeek() = *stored;
     } else {
-        ThisWeek() = WeeklyQuestRules::NewWeek(number, LevelsLeft());
+        ThisWeek() = WeeklyQuestRules::NewWeek(StoredDates::WeekNumber(today), LevelsLeft());
         UserData::SetWeeklyQuestInfo(WeeklyQuestRules::Format(ThisWeek()));
     }
 }
@@ -55,8 +56,9 @@ void SetWeeklyQuestData(int number) {
 }  // namespace
 
 void WeeklyQuestManager::Init() {
-    const int number = StoredDates::WeekNumber(Date::Today());
-    if (ThisWeek().quests.empty() || ThisWeek().number != number) SetWeeklyQuestData(number);
+    const Date today = Date::Today();
+    if (ThisWeek().quests.empty() || StoredDates::IsPastWeek(ThisWeek().number, today))
+        SetWeeklyQuestData(today);
 }
 
 const std::vector<WeeklyQuestData>& WeeklyQuestManager::GetWeeklyQuestData() {

@@ -8,7 +8,8 @@
 // are kept in the user record. Until the first Init of a run there are none, and reports change nothing.
 class WeeklyQuestManager {
 public:
-    // Loads the week, or begins a new one when the stored one is over.
+    // Loads the week, or begins a new one when the stored one is over. A week still to come, after the clock
+    // was set back, is kept as it is.
     static void Init();
     static const std::vector<WeeklyQuestData>& GetWeeklyQuestData();
     static bool IsAvailableQuest(int index);

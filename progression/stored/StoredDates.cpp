@@ -12,6 +12,11 @@ namespace StoredDates {
 namespace {
 
 constexpr std::size_t kYearDigits = 4;
+// Week numbers run from 0 to 52.
+constexpr int kWeekNumbers = 53;
+// How far back a clock may be set and still find the stored week kept. A player coming back after most of a
+// year would otherwise find a week long gone.
+constexpr int kWeeksThatMayCome = 4;
 
 std::vector<std::string_view> DigitRuns(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789";
@@ -66,6 +71,17 @@ int WeekNumber(Date day) {
     const Date monday = day.StartOfWeek();
     const int dayOfYear = monday - Date::Of(monday.Year(), 1, 1) + 1;
     return dayOfYear / Date::kDaysInWeek;
+}
+
+// The week number counts the days of the year of its Monday, so it is the one Monday among that week's days.
+Date MondayOf(int year, int weekNumber) {
+    const Date firstDay = Date::Of(year, 1, 1) + (weekNumber * Date::kDaysInWeek - 1);
+    return firstDay + (Date::kDaysInWeek - firstDay.DayOfWeek()) % Date::kDaysInWeek;
+}
+
+bool IsPastWeek(int storedWeek, Date today) {
+    const int weeksAhead = ((storedWeek - WeekNumber(today)) % kWeekNumbers + kWeekNumbers) % kWeekNumbers;
+    return weeksAhead > kWeeksThatMayCome;
 }
 
 }  // namespace StoredDates

@@ -39,5 +39,10 @@ std::optional<Date> ParseOld(std::string_view text, bool isMonthFirst);
 
 // Tells the week of that day from its neighbours, also across New Year. The numbers recur every year.
 int WeekNumber(Date day);
+// The Monday of that week number in that year, the year being the Monday's own.
+Date MondayOf(int year, int weekNumber);
+// Whether the week of `today` comes after a week stored by its number alone. Having no year, a number up to
+// four weeks ahead is taken for a week still to come (the clock was set back), any other for one gone by.
+bool IsPastWeek(int storedWeek, Date today);
 
 }  // namespace StoredDates

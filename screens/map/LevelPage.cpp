@@ -82,26 +82,50 @@ void LevelPage::SetDailyQuest() {
 }
 
 void LevelPage::SetTreasureHunt() {
-    TreasureHuntHelper::Init();
     StopRoutine(kTreasureHuntTimer);
+    ShowTreasureHunt();
+    if (TreasureHuntHelper::IsValidLevel()) StartRoutine(CoTreasureHuntTimer(), kTreasureHuntTimer);
+}
+
+void LevelPage::ShowTreasureHunt() {
+    TreasureHuntHelper::Init();
     treasureHunt->SetActive(!TreasureHuntHelper::IsValidLevel() || TreasureHuntHelper::IsShowTreasureHunt());
     treasureHuntTimer->SetText(kModeLockedText);
-    if (!TreasureHuntHelper::IsShowTreasureHunt()) return;
-    StartRoutine(
-        CoCountdown(treasureHuntTimer, TreasureHuntHelper::GetTreasureHuntEndDate(), DaysOrClockText),
-        kTreasureHuntTimer);
+}
+
+// Counts down to the end of the hunt's week, then turns to the next one, whose hunt may show again.
+Routine LevelPage::CoTreasureHuntTimer() {
+    for (;;) {
+        co_await CoCountdown(treasureHuntTimer, TreasureHuntHelper::GetTreasureHuntEndDate(),
+                             DaysOrClockText);
+        ShowTreasureHunt();
+        AppState::SaveUser();
+        if (TreasureHuntHelper::IsOver()) co_await Seconds(1);
+    }
 }
 
 void LevelPage::SetTimeAttack() {
-    TimeAttackHelper::Init();
     StopRoutine(kTimeAttackTimer);
+    ShowTimeAttack();
+    if (TimeAttackHelper::IsValidLevel()) StartRoutine(CoTimeAttackTimer(), kTimeAttackTimer);
+}
+
+void LevelPage::ShowTimeAttack() {
+    TimeAttackHelper::Init();
     const bool isUnlocked = TimeAttackHelper::IsValidLevel();
     timeAttackNoti->SetActive(isUnlocked && !TimeAttackHelper::IsClearTimeAttack() &&
                               TimeAttackHelper::GetAttemptsLeft() > 0);
     timeAttackTimer->SetText(kModeLockedText);
-    if (isUnlocked)
-        StartRoutine(CoCountdown(timeAttackTimer, DateTime::Of(Date::Today() + 1), ClockText),
-                     kTimeAttackTimer);
+}
+
+// Counts down to the end of the run's day, then turns to the next one.
+Routine LevelPage::CoTimeAttackTimer() {
+    for (;;) {
+        co_await CoCountdown(timeAttackTimer, TimeAttackHelper::GetEndDate(), ClockText);
+        ShowTimeAttack();
+        AppState::SaveUser();
+        if (TimeAttackHelper::IsOver()) co_await Seconds(1);
+    }
 }
 
 void LevelPage::RefreshMarkers() {

@@ -28,10 +28,14 @@ private:
     void SetStarCount();
     void SetDailyQuest();
     void SetTreasureHunt();
+    void ShowTreasureHunt();
     void SetTimeAttack();
+    void ShowTimeAttack();
 
     void CheckVersion();
     Routine CoWaitRemoteSync();
+    Routine CoTreasureHuntTimer();
+    Routine CoTimeAttackTimer();
     void ShowTreasureHuntPopup();
 
     void OnClickLevel(int levelNumber);

@@ -1,9 +1,12 @@
 #include "screens/map/MenuPage.h"
 
 #include "data/player/InventoryData.h"
+#include "engine/services/Calendar.h"
 #include "framework/pages/BRPageManager.h"
 #include "framework/popups/BRPopupManager.h"
 #include "progression/achievements/AchievementManager.h"
+#include "progression/quests/DailyQuestManager.h"
+#include "progression/quests/WeeklyQuestManager.h"
 #include "screens/map/LevelPage.h"
 #include "widgets/BackKey.h"
 #include "widgets/Dialog.h"
@@ -23,7 +26,25 @@ void MenuPage::OnWillEnter(const std::any&) {
     isClickable = true;
     PlaceBars();
     coinCount->Refresh();
+    BringWeekUpToDate();
     RefreshMarkers();
+    StartRoutine(CoNewWeek());
+}
+
+// What the player gains here, outside a level, counts for the missions of the week that it is gained in. A
+// level counts for the week that it was begun in, to its end.
+void MenuPage::BringWeekUpToDate() {
+    if (DailyQuestManager::IsUnlocked()) WeeklyQuestManager::Init();
+}
+
+// A page left open over Monday 00:00 turns to the new week's missions, once no dialog is open over it.
+Routine MenuPage::CoNewWeek() {
+    for (;;) {
+        const Date nextMonday = Date::Today().StartOfWeek() + Date::kDaysInWeek;
+        while (Date::Today() < nextMonday || !IsAtRest()) co_await Seconds(1);
+        BringWeekUpToDate();
+        RefreshMarkers();
+    }
 }
 
 void MenuPage::Update() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/motion/Routine.h"
 #include "framework/pages/BRPageHandler.h"
 #include "widgets/GameButton.h"
 
@@ -51,6 +52,8 @@ private:
     void OnCreate() final;
     void Update() final;
     void PlaceBars();
+    void BringWeekUpToDate();
+    Routine CoNewWeek();
 
     void OnClickStore();
     void OnClickSettings();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/AppState.h"
+#include "data/player/InventoryData.h"
 #include "framework/BRSound.h"
 #include "framework/pages/BRPageManager.h"
 #include "progression/modes/TimeAttackHelper.h"
@@ -26,9 +27,53 @@ std::string ResetText(std::int64_t seconds) {
 }  // namespace
 
 void TimeAttackPage::OnWillEnter(const std::any& param) {
+    // A run that ended after midnight comes back to the new day.
+    if (TimeAttackHelper::IsOver()) TurnOver();
     MenuPage::OnWillEnter(param);
     SetUI();
-    StartRoutine(CoCountdown(timeAttackTimer, DateTime::Of(Date::Today() + 1), ResetText));
+    StartRoutine(CoTimeAttackTimer());
+    StartRoutine(CoOpenPaidBoxes());
+}
+
+// At midnight the page turns to the new day, once no box is being opened.
+Routine TimeAttackPage::CoTimeAttackTimer() {
+    for (;;) {
+        co_await CoCountdown(timeAttackTimer, TimeAttackHelper::GetEndDate(), ResetText);
+        co_await Until([this] { return isClickable; });
+        TurnOver();
+        SetUI();
+        StartRoutine(CoOpenPaidBoxes());
+        if (TimeAttackHelper::IsOver()) co_await Seconds(1);
+    }
+}
+
+// The boxes that were won but not opened before their day ended were paid then. They open here together, as
+// if tapped, so that the player sees what came into the purse, and then the new day's boxes are shown.
+Routine TimeAttackPage::CoOpenPaidBoxes() {
+    const std::vector<int> paid = TimeAttackHelper::TakePaidBoxes();
+    if (paid.empty()) co_return;
+    isClickable = false;
+    int shown = InventoryData::GetItemCount(ItemId::kCoin);
+    for (int index : paid) {
+        shown -= TimeAttackHelper::GetRewardItem(index).amount;
+        rewardBoxes[index]->SetData(ModeState::Ready);
+    }
+    coinCount->Show(shown);
+    co_await Until([] { return !Brindle::BRPageManager::IsPlayingTransition(); });
+    std::vector<RoutineId> openings;
+    for (int index : paid) {
+        const int amount = TimeAttackHelper::GetRewardItem(index).amount;
+        openings.push_back(StartRoutine(CoOpenBox(index, [&shown, amount] { return shown += amount; })));
+    }
+    for (RoutineId opening : openings) co_await opening;
+    co_await Seconds(kAdmireTime);
+    SetUI();
+    isClickable = true;
+}
+
+void TimeAttackPage::TurnOver() {
+    TimeAttackHelper::Init();
+    AppState::SaveUser();
 }
 
 void TimeAttackPage::SetUI() {
@@ -44,6 +89,12 @@ void TimeAttackPage::SetUI() {
 
 void TimeAttackPage::OnClickStart() {
     if (!AcceptPress()) return;
+    // What is started after midnight counts for the new day and its week, even before the page has turned.
+    if (TimeAttackHelper::IsOver()) {
+        TurnOver();
+        SetUI();
+    }
+    WeeklyQuestManager::Init();
     if (TimeAttackHelper::GetAttemptsLeft() == 0)
         return OpenDialog("TimeAttackPopup", TIMEATTACKPOPUP_TYPE::ATTEMPTZERO);
 
@@ -58,21 +109,28 @@ void TimeAttackPage::OnClickReward(int index) {
 }
 
 Routine TimeAttackPage::CoCoinAnimation(int index) {
-    TimeAttackReward& box = *rewardBoxes[index];
     isClickable = false;
+    co_await CoOpenBox(index, [index] {
+        // Paid and marked in one step, so that quitting while the coin flies cannot pay the box twice.
+        const ItemInfo item = TimeAttackHelper::GetRewardItem(index);
+        const int total = Grant({item.name, item.amount, "TimeAttack"});
+        TimeAttackHelper::SaveTimeAttackLevelInfo(index, ModeState::Done);
+        AppState::SaveUser();
+        return total;
+    });
+    isClickable = true;
+}
+
+// `pay` answers the balance that the coin brings the counter to.
+Routine TimeAttackPage::CoOpenBox(int index, std::function<int()> pay) {
+    TimeAttackReward& box = *rewardBoxes[index];
     box.PlayOpen();
     co_await Seconds(TimeAttackReward::kLidDelay);
     Brindle::BRSound::Play("clear_gift");
     co_await Seconds(kAdmireTime);
 
-    // Paid and marked in one step, so that quitting while the coin flies cannot pay the box twice.
-    const ItemInfo item = TimeAttackHelper::GetRewardItem(index);
-    const int total = Grant({item.name, item.amount, "TimeAttack"});
-    TimeAttackHelper::SaveTimeAttackLevelInfo(index, ModeState::Done);
-    AppState::SaveUser();
-
+    const int total = pay();
     Invoke(kCoinFlight.delay, [coin = box.coin] { coin->SetActive(false); });
     co_await coinCount->FlyIn(box.coin, total, kCoinFlight);
     box.SetData(ModeState::Done);
-    isClickable = true;
 }

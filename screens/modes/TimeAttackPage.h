@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "progression/modes/TimeAttackRules.h"
 #include "screens/map/MenuPage.h"
@@ -15,10 +16,15 @@ public:
 
 private:
     void BuildLayout() override;
+    // To the new day, once the run's day is over.
+    void TurnOver();
     void SetUI();
     void OnClickStart();
     void OnClickReward(int index);
     Routine CoCoinAnimation(int index);
+    Routine CoOpenBox(int index, std::function<int()> pay);
+    Routine CoOpenPaidBoxes();
+    Routine CoTimeAttackTimer();
 
     Handle<Label> attemptsText;
     Handle<Label> timeAttackTimer;

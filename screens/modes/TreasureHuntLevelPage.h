@@ -14,8 +14,11 @@ public:
 
 private:
     void BuildLayout() override;
+    // To the new week's hunt, once the hunt's week is over.
+    void TurnOver();
     void SetLevel();
     void OnClickLevel(int stageNumber);
+    Routine CoTurnOver();
 
     std::array<Handle<TreasureHuntLevel>, TreasureHuntRules::kStageCount> levelItems;
 };

@@ -51,6 +51,7 @@ void LevelFlow::OnClosePausePopup(const std::any& result) {
 
 void LevelFlow::RetryFromPause() {
     LevelResults::RecordFail(page.session);
+    if (page.session.IsHuntOver()) return QuitFromPause();
     page.Init();
     page.HoldInput(true);
     AfterInterstitial(*this, [this] { page.HoldInput(false); });
@@ -122,9 +123,10 @@ void LevelFlow::OnClear(const ScoreInfo& scoreInfo) {
 void LevelFlow::OnCloseClearPopup(const std::any& result) {
     PlaySession& session = page.session;
     const ClearType type = Unbox(result, ClearType::Close);
-    const bool endsTestPlay =
-        session.isEdit && !LevelManager::NextLevel(*session.currentPackage, *session.currentLevel);
-    if (!endsTestPlay && (type == ClearType::Replay || (type == ClearType::Next && session.Advance())))
+    const bool endsPlay =
+        session.IsHuntOver() ||
+        (session.isEdit && !LevelManager::NextLevel(*session.currentPackage, *session.currentLevel));
+    if (!endsPlay && (type == ClearType::Replay || (type == ClearType::Next && session.Advance())))
         page.Init();
     else
         session.Leave();
@@ -162,7 +164,7 @@ void LevelFlow::NoContinue() {
 void LevelFlow::OnCloseFailPopup(const std::any& result) {
     LevelResults::RecordFail(page.session);
     const auto [choice, isLevelReplaced] = Unbox<FailPopupResult>(result);
-    if (choice == FAILPOPUP_RESULT::STOP) return page.session.Leave();
+    if (choice == FAILPOPUP_RESULT::STOP || page.session.IsHuntOver()) return page.session.Leave();
     if (isLevelReplaced) page.session.SelectHuntStage();
     page.Init();
 }

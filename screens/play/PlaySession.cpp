@@ -68,6 +68,10 @@ void PlaySession::Select(int levelNumber) {
     currentLevel = AppState::GetLevel(levelNumber);
 }
 
+bool PlaySession::IsHuntOver() const {
+    return isTreasureHunt && TreasureHuntHelper::IsOver();
+}
+
 void PlaySession::Leave() const {
     if (isEdit)
         BRPageManager::Change("EditPage");

@@ -17,6 +17,9 @@ struct PlaySession : PlayPageParam {
     // Takes the level that the hunt now has for this stage.
     void SelectHuntStage();
 
+    // Whether the hunt's week has ended since the stage began: its page then shows the new week's hunt, and
+    // no stage of the old one is started again.
+    bool IsHuntOver() const;
     // To the page that this mode is started from.
     void Leave() const;
     // To the map, or from a test play to the editor.

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "progression/modes/TimeAttackHelper.h"
 #include "progression/modes/TreasureHuntHelper.h"
+#include "progression/quests/WeeklyQuestManager.h"
 #include "puzzle/PuzzleCtrl.h"
 #include "tests/e2e/support/PlayedGame.h"
 
@@ -15,6 +16,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
@@ -138,18 +140,22 @@ TEST(TimeAttack, ThreeAttemptsADayHoweverTheyEnd) {
     EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/3/0/150(/[0-9]+,0){3}"));
 }
 
-TEST(TimeAttack, ARunThatPassesMidnightKeepsItsLevelsAndItsBoxes) {
+TEST(TimeAttack, ARunThatPassesMidnightKeepsItsLevelsPaysItsBoxesAndComesBackToTheNewDay) {
     PlayedGame game(Veteran());
     Visit(game, "OnClickTimeAttack");
     game.Click("OnClickStart");
     game.Run("clock 14");
     for (int i = 0; i < 3; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
     game.CloseDialogs();
-    game.Click("RewardBox3");
-    game.Wait(4);
-    EXPECT_EQ(game.Count(ItemId::kCoin), 30);
-    game.Click("Map");
-    EXPECT_THAT(UserData::TimeAttackReward(), StartsWith("2026/3/3/0/"));
+    game.Await("TimeAttackPage");
+    EXPECT_EQ(game.Count(ItemId::kCoin), 60);
+    EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/3/0/[0-9]+(/[0-9]+,0){3}"));
+    // The page shows the three boxes opening into the purse, then the new day's.
+    EXPECT_THAT(game.Labels(), testing::AllOf(Contains("Remaining attempts: 3"), Not(Contains("60"))));
+    game.Wait(10);
+    EXPECT_THAT(game.Labels(), Contains("60"));
+    game.Click("RewardBox1");
+    EXPECT_EQ(game.Count(ItemId::kCoin), 60);
 }
 
 // Every level that a run can draw is ten reds and a metal block, which one red ball up the middle clears.
@@ -289,16 +295,27 @@ TEST(Modes, ADevelopmentBuildOpensAnyLevelOrStageAndClearsThoseBefore) {
                 MatchesRegex("2026/8/0(/[0-9]+,2){3}/[0-9]+,1(/[0-9]+,0){5}"));
 }
 
-TEST(TreasureHunt, AFailedStageIsSwappedForAVideoAndStaysSwapped) {
-    PlayedGame::Options options = Hunter();
-    options.ads = ScriptedAds::Ending::Complete;
+// Level 91 takes more than its one move.
+PlayedGame::Options WithAHardLevel(PlayedGame::Options options) {
     options.boards[91] = TestBoard::Long(1);
+    return options;
+}
+
+// Fails the stage, started from the hunt's page, and declines to go on. `meanwhile` is played before the
+// shot.
+void FailStage(PlayedGame& game, int stage, std::string_view meanwhile = "") {
+    game.Click(fmt::format("Stage{}", stage));
+    game.Run(fmt::format("dismiss\n{}shoot 90", meanwhile));
+    game.Click("OnClickClose");
+}
+
+TEST(TreasureHunt, AFailedStageIsSwappedForAVideoAndStaysSwapped) {
+    PlayedGame::Options options = WithAHardLevel(Hunter());
+    options.ads = ScriptedAds::Ending::Complete;
     PlayedGame game(options);
     UserData::SetTreasureHuntReward("2026/8/0/5,2/91,1/10,0/15,0/20,0/21,0/25,0/30,0/31,0");
     RestartAndVisit(game, "OnClickTreasureHunt");
-    game.Click("Stage2");
-    game.Run("dismiss\nshoot 90");
-    game.Click("OnClickClose");
+    FailStage(game, 2);
     game.Click("OnClickChangeLevel");
     game.Click("OnClickRetry");
     const int swapped = game.Number("level");
@@ -312,6 +329,7 @@ TEST(TreasureHunt, AFailedStageIsSwappedForAVideoAndStaysSwapped) {
 
 TEST(TreasureHunt, TheWeekOfNewYearIsOneHuntWhoseLastDayCountsDown) {
     PlayedGame::Options options = Veteran();
+    options.coins = 100;
     options.host.now = DateTime::Of(Date::Of(2025, 12, 29), 10);
     PlayedGame game(options);
     const std::string hunt = UserData::TreasureHuntReward();
@@ -323,12 +341,156 @@ TEST(TreasureHunt, TheWeekOfNewYearIsOneHuntWhoseLastDayCountsDown) {
     EXPECT_THAT(game.Dialogs(), IsEmpty());
     EXPECT_EQ(UserData::TreasureHuntReward(), hunt);
     EXPECT_THAT(game.Labels(), Contains(StartsWith("00:59:")).Times(2));
+    // At midnight both turn over without leaving the map.
     game.Run("clock 1\nwait 2");
-    EXPECT_THAT(game.Labels(), Contains("00:00:00").Times(2));
-
-    game.Click("OnClickTimeAttack");
-    game.Click("Map");
+    EXPECT_THAT(game.Labels(), testing::AllOf(Contains("6Days"), Contains(StartsWith("23:59:"))));
     EXPECT_THAT(UserData::TreasureHuntReward(), StartsWith("2026/0/"));
+    // So do the missions, and what is bought there counts for the new week.
+    game.Click("Shop");
+    game.Click("OnClickRainbow");
+    EXPECT_THAT(UserData::WeeklyQuestInfo(), MatchesRegex("0/.*/7,1,0/.*"));
+}
+
+// The week of Monday 2 March 2026: stages 1 to 4 cleared and the stage-3 chest paid, and missions with
+// progress and "Collect 500 Gold" won but not claimed.
+constexpr char kHuntOfTheWeek[] = "2026/8/0/5,2/7,2/10,2/15,2/20,1/21,0/25,0/30,0/31,0";
+constexpr char kMissionsOfTheWeek[] = "8/0,0,0/1,4,0/2,1,0/3,500,0/5,0,0/6,0,0/7,0,0/8,0,0";
+
+int WeeklyProgress(int index) {
+    for (const WeeklyQuestData& quest : WeeklyQuestManager::GetWeeklyQuestData())
+        if (quest.index == index) return quest.collect;
+    return -1;
+}
+
+TEST(Modes, AClockSetBackAndForwardAgainKeepsWhatTheDayAndTheWeekHold) {
+    for (const auto& [back, hours] :
+         {std::pair{"a day", 24}, {"a week", 7 * 24}, {"four weeks", 4 * 7 * 24}}) {
+        SCOPED_TRACE(back);
+        PlayedGame game(Hunter());
+        UserData::SetTreasureHuntReward(kHuntOfTheWeek);
+        UserData::SetWeeklyQuestInfo(kMissionsOfTheWeek);
+        RestartAndVisit(game, "OnClickTimeAttack");
+        game.Click("OnClickStart");
+        for (int i = 0; i < 3; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
+        game.CloseDialogs();
+        game.Await("TimeAttackPage");
+        const std::string day = UserData::TimeAttackReward();
+        const std::string missions = UserData::WeeklyQuestInfo();
+        ASSERT_THAT(day, MatchesRegex("2026/3/2/1/[0-9]+(/[0-9]+,1){3}"));
+
+        for (int move : {-hours, hours}) {
+            game.Run(fmt::format("clock {}", move));
+            RestartAndVisit(game, "OnClickTimeAttack");
+            EXPECT_THAT(game.Labels(), Contains("Remaining attempts: 2"));
+            EXPECT_EQ(UserData::TimeAttackReward(), day);
+            EXPECT_EQ(UserData::TreasureHuntReward(), kHuntOfTheWeek);
+            EXPECT_EQ(UserData::WeeklyQuestInfo(), missions);
+            EXPECT_TRUE(WeeklyQuestManager::IsRewardQuest());
+        }
+        game.Click("RewardBox1");
+        game.Wait(4);
+        EXPECT_EQ(game.Count(ItemId::kCoin), 10);
+        game.Click("Map");
+        game.Click("OnClickTreasureHunt");
+        game.Click("Stage5");
+        EXPECT_EQ(game.Number("level"), 20) << "the hunt goes on at stage 5";
+    }
+}
+
+// Three runs, each left at once.
+void SpendTheAttempts(PlayedGame& game) {
+    for (int i = 0; i < TimeAttackHelper::kTotalAttempts; ++i) {
+        game.Click("OnClickStart");
+        game.Run("dismiss\nback");
+        game.Click("OnClickBack");
+        game.Click("Leave");
+        game.Await("TimeAttackPage");
+    }
+}
+
+TEST(TimeAttack, ThePageLeftOpenAtMidnightTurnsToTheNewDay) {
+    PlayedGame::Options options = Veteran();
+    options.host.now = DateTime::Of(Date::Of(2026, 3, 8), 23, 50);
+    PlayedGame game(options);
+    Visit(game, "OnClickTimeAttack");
+    SpendTheAttempts(game);
+    EXPECT_THAT(game.Labels(), Contains("Remaining attempts: 0"));
+    const int playsOfLastWeek = WeeklyProgress(WeeklyQuestIndex::kTimeAttack);
+
+    game.Wait(10 * 60);
+    EXPECT_THAT(game.Labels(), testing::AllOf(Contains("Remaining attempts: 3"),
+                                              Contains(MatchesRegex("\\(Resets in 23h 5.m\\)"))));
+    game.Click("OnClickStart");
+    EXPECT_EQ(game.Page(), "PlayPage");
+    EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/9/1/[0-9]+(/[0-9]+,0){3}"));
+    EXPECT_EQ(playsOfLastWeek, 3);
+    EXPECT_EQ(WeeklyProgress(WeeklyQuestIndex::kTimeAttack), 1) << "the run counts for the new week";
+}
+
+PlayedGame::Options OnSundayNight() {
+    PlayedGame::Options options = Hunter();
+    options.host.now = DateTime::Of(Date::Of(2026, 3, 8), 23);
+    return options;
+}
+
+// With stages 1 to 4 of the week's hunt cleared, on the hunt's page.
+void VisitTheHunt(PlayedGame& game) {
+    UserData::SetTreasureHuntReward(kHuntOfTheWeek);
+    UserData::SetWeeklyQuestInfo(kMissionsOfTheWeek);
+    RestartAndVisit(game, "OnClickTreasureHunt");
+}
+
+TEST(TreasureHunt, AtMondayMidnightThePageTurnsToTheNewWeeksHunt) {
+    PlayedGame game(OnSundayNight());
+    VisitTheHunt(game);
+    game.Run("clock 1\nwait 2");
+    game.Click("Stage5");
+    EXPECT_EQ(game.Page(), "TreasureHuntLevelPage") << "stage 5 is locked in the new hunt";
+    EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+
+    // Monday's daily bonus is paid on the way into the stage too.
+    const int coins = game.Count(ItemId::kCoin);
+    ClearStage(game, 1);
+    EXPECT_THAT(UserData::WeeklyQuestInfo(), StartsWith("9/"));
+    EXPECT_EQ(WeeklyProgress(WeeklyQuestIndex::kTreasureHunt), 1);
+    EXPECT_EQ(WeeklyProgress(WeeklyQuestIndex::kCoins), game.Count(ItemId::kCoin) - coins);
+}
+
+TEST(TreasureHunt, AStageBegunOnSundayAndClearedOnMondayCountsForItsOwnWeek) {
+    PlayedGame game(OnSundayNight());
+    VisitTheHunt(game);
+    game.Click("Stage5");
+    game.Run("dismiss\nclock 1\nautoplay");
+    ASSERT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+    EXPECT_EQ(game.Count(ItemId::kCoin), 8);
+    EXPECT_THAT(UserData::WeeklyQuestInfo(), StartsWith("8/0,0,0/1,5,0/2,1,0/3,508,0/"));
+
+    // Its Next would begin a stage of a hunt that is over.
+    game.Click("OnClickNext");
+    game.Await("TreasureHuntLevelPage");
+    EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+    game.Click("Map");
+    EXPECT_EQ(WeeklyProgress(WeeklyQuestIndex::kTreasureHunt), 0);
+    EXPECT_EQ(WeeklyProgress(WeeklyQuestIndex::kCoins), 0);
+}
+
+TEST(TreasureHunt, AStageRetriedAfterMondayMidnightIsNotBegunAgain) {
+    for (const bool isFromPause : {false, true}) {
+        SCOPED_TRACE(isFromPause ? "from the pause" : "after a fail");
+        PlayedGame game(WithAHardLevel(OnSundayNight()));
+        UserData::SetTreasureHuntReward("2026/8/0/5,2/7,2/10,2/15,2/91,1/21,0/25,0/30,0/31,0");
+        RestartAndVisit(game, "OnClickTreasureHunt");
+        if (isFromPause) {
+            game.Click("Stage5");
+            game.Run("dismiss\nclock 1");
+            game.Click("OnClickPause");
+        } else {
+            FailStage(game, 5, "clock 1\n");
+        }
+        game.Click("OnClickRetry");
+        game.Await("TreasureHuntLevelPage");
+        EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+    }
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST(TimeAttackRules, ReadsAndWritesItsTextAndRefusesAnyOther) {
                              "2024/3/9/1/240/0,2/160,1/170,0", "2024/3/9/1/240/150,3/160,1/170,0",
                              "2024/3/9/1/240/150/160,1/170,0", "2024/3/9/-1/240/150,2/160,1/170,0",
                              "2024/3/9/1/0/150,2/160,1/170,0", "2024/3/9/1,1/240/150,2/160,1/170,0",
-                             "2024/3/x/1/240/150,2/160,1/170,0"})
+                             "2024/3/x/1/240/150,2/160,1/170,0", "2024/2/30/1/240/150,2/160,1/170,0",
+                             "2024/13/1/1/240/150,2/160,1/170,0"})
         EXPECT_FALSE(TimeAttackRules::Parse(text, 170)) << text;
 }
 
@@ -143,9 +144,7 @@ TEST(TreasureHuntRules, ItsTextNamesOneWeekOfOneYear) {
     const std::string stages = "/11,2/12,1/13,0/14,0/15,0/16,0/17,0/18,0/19,0";
     const auto hunt = TreasureHuntRules::Parse("2026/8/3" + stages, 20).value();
     EXPECT_EQ(TreasureHuntRules::Format(hunt), "2026/8/3" + stages);
-    EXPECT_TRUE(hunt.IsOfWeek(kMonday));
-    EXPECT_FALSE(hunt.IsOfWeek(kMonday + 7));
-    EXPECT_FALSE(hunt.IsOfWeek(kMonday + 364));
+    EXPECT_EQ(hunt.GetMonday(), kMonday);
     EXPECT_FALSE(TreasureHuntRules::Parse("2026/8/4" + stages, 20));
     EXPECT_FALSE(TreasureHuntRules::Parse("2026/8/3" + stages, 18));
 }

@@ -101,13 +101,25 @@ TEST(StoredDates, OldDatesAreReadInTheDevicesOwnForm) {
     }
 }
 
-TEST(StoredDates, TheWeekNumberChangesOnEveryMondayAndOnNoOtherDay) {
+TEST(StoredDates, TheWeekNumberChangesOnEveryMondayAndOnNoOtherDayAndLeadsBackToItsMonday) {
     EXPECT_EQ(StoredDates::WeekNumber(Date::Of(2024, 1, 1)), 0);
     EXPECT_EQ(StoredDates::WeekNumber(Date::Of(2019, 1, 7)), 1);
     for (Date day = Date::Of(2020, 1, 1); day < Date::Of(2050, 1, 1); day = day + 1) {
-        const bool hasChanged = StoredDates::WeekNumber(day) != StoredDates::WeekNumber(day + -1);
+        const int week = StoredDates::WeekNumber(day);
+        const bool hasChanged = week != StoredDates::WeekNumber(day + -1);
         ASSERT_EQ(hasChanged, day.DayOfWeek() == 0) << day.ToString();
+        ASSERT_EQ(StoredDates::MondayOf(day.StartOfWeek().Year(), week), day.StartOfWeek()) << day.ToString();
     }
+}
+
+TEST(StoredDates, AWeekKeptByItsNumberIsPastOnlyOnceTheClockHasLeftIt) {
+    const Date monday = Date::Of(2026, 12, 28);  // Week 51, the last of its year.
+    const int week = StoredDates::WeekNumber(monday);
+    // Days from that Monday, and whether its week is then past.
+    const std::pair<int, bool> cases[] = {{0, false},  {6, false},      {7, true},      {7 * 30, true},
+                                          {-1, false}, {-7 * 4, false}, {-7 * 5, true}, {7 * 47, true}};
+    for (const auto& [days, isPast] : cases)
+        EXPECT_EQ(StoredDates::IsPastWeek(week, monday + days), isPast) << days;
 }
 
 }  // namespace

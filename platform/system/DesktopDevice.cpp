@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -44,8 +45,6 @@ std::string DesktopDevice::Country() {
 }
 
 void DesktopDevice::OpenLink(const std::string& address) {
-    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
-
     std::string program = "xdg-open";
     std::string target = HasScheme(address) ? address : assetFolder + "/" + address;
     char* const arguments[] = {program.data(), target.data(), nullptr};
@@ -53,5 +52,7 @@ void DesktopDevice::OpenLink(const std::string& address) {
     if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ))
         Log::Error("Cannot open {} with {}: {}", target, program, std::strerror(error));
     else
-        openers.push_back(opener);
+        // The opener hands the link on and ends, mostly at once, but a browser that it starts itself keeps it
+        // waiting; so it is reaped whenever it ends, without holding up a frame.
+        std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
 }

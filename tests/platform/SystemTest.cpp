@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -82,21 +83,46 @@ TEST(DesktopDevice, TheWallClockFollowsDaylightSaving) {
         EXPECT_EQ(StoppedClock(DateTime::ParseIso(universal)->seconds).Now().ToString(), local);
 }
 
-TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
-    const DataFolder folder("");
-    const std::string opener = folder.Path() + "/xdg-open", pipe = folder.Path() + "/pipe";
-    std::ofstream(opener) << "#!/bin/sh\necho \"$#:$1\" > " << pipe << "\n";
-    chmod(opener.c_str(), S_IRWXU);
-    mkfifo(pipe.c_str(), S_IRWXU);
-    const Variable path("PATH", folder.Path());
+// The only opener on the path, which tells through a pipe what it was given.
+class FakeOpener {
+public:
+    explicit FakeOpener(const std::string& answer) {
+        std::ofstream(opener) << "#!/bin/sh\necho \"" << answer << "\" > " << pipe << "\n";
+        chmod(opener.c_str(), S_IRWXU);
+        mkfifo(pipe.c_str(), S_IRWXU);
+    }
 
+    std::string Answer() const {
+        std::ifstream answer(pipe);
+        return {std::istreambuf_iterator(answer), {}};
+    }
+
+private:
+    const DataFolder folder{""};
+    const std::string opener = folder.Path() + "/xdg-open", pipe = folder.Path() + "/pipe";
+    const Variable path{"PATH", folder.Path()};
+};
+
+TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
+    const FakeOpener opener("$#:$1");
     DesktopDevice device("/assets");
     for (const auto& [address, expected] : {std::pair{"mailto:a?b=$(id); c&d", "1:mailto:a?b=$(id); c&d\n"},
                                             {"--pages/privacy.html", "1:/assets/--pages/privacy.html\n"}}) {
         device.OpenLink(address);
-        std::ifstream answer(pipe);
-        EXPECT_EQ(std::string(std::istreambuf_iterator(answer), {}), expected);
+        EXPECT_EQ(opener.Answer(), expected);
     }
+}
+
+TEST(DesktopDevice, AnOpenerIsReapedOnceItHasEnded) {
+    const FakeOpener opener("$$");
+    DesktopDevice device("/assets");
+    device.OpenLink("pages/privacy.html");
+    const pid_t process = std::stoi(opener.Answer());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // A process that has ended but not been reaped still answers.
+    while (kill(process, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(kill(process, 0), -1);
 }
 
 TEST(Mixer, AVoiceNeverAnswersForTheNextUseOfItsChannel) {

@@ -1,5 +1,7 @@
 #include "data/saves/SaveFile.h"
 
+#include <stdexcept>
+
 #include "data/AppState.h"
 #include "data/saves/SaveFormat.h"
 #include "engine/World.h"
@@ -11,13 +13,14 @@ namespace {
 
 constexpr const char* kReporter = "DataManager";
 
-// What an interrupted write of earlier releases left. A missing file is another matter: a start that ended
-// between setting a damaged file aside and putting its copy in its place leaves only the copy.
-bool IsEmpty(const std::string& path) {
+// What an interrupted write of earlier releases left, which had no last good copy to fall back on. An install
+// that has one is damaged like any other where the file is empty.
+bool IsEmptyWithoutCopy(const GuardedFile& file) {
     try {
-        return World::GetFiles().Size(path) == 0;
+        Files& files = World::GetFiles();
+        return files.Size(file.Path()) == 0 && !files.Exists(file.CopyPath());
     } catch (const FileError&) {
-        return false;  // Reading it will fail too, and deal with it.
+        return false;  // Reading will fail too, and deal with it.
     }
 }
 
@@ -40,9 +43,11 @@ void SaveFile<Root>::Load() {
     if (isChanged) return;
     BackgroundWriter::Get().Drain();
     record = {};
-    if (IsEmpty(file.value().Path())) return;
-    const GuardedFile::Outcome outcome =
-        file->Read([this](std::string_view bytes) { record = DecodeSave<Root>(bytes); });
+    if (IsEmptyWithoutCopy(file.value())) return;
+    const GuardedFile::Outcome outcome = file->Read([this](std::string_view bytes) {
+        if (bytes.empty()) throw std::runtime_error("it is empty");
+        record = DecodeSave<Root>(bytes);
+    });
     if (outcome.loaded) PromoteCopy(*file);
     if (outcome.faults.empty()) return;
     AppState::ReportBug(kReporter, "Load - " + outcome.faults.front());

@@ -1,0 +1,93 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "data/player/InventoryData.h"
+#include "data/player/UserData.h"
+#include "tests/e2e/support/PlayedGame.h"
+#include "tests/support/TemporaryFolder.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr const char* kSaveFiles[] = {"levelData.dat", "inventoryData.dat", "userData.dat"};
+
+// A player's data folder, played between the tests' starts of the game.
+class Install {
+public:
+    PlayedGame::Options Options(std::optional<int> cleared = {}, std::optional<int> coins = {}) const {
+        return {.cleared = cleared, .coins = coins, .host = {.dataFolder = folder.Path()}};
+    }
+
+    std::string Path(const std::string& file) const { return folder.Path() + "/" + file; }
+    bool Exists(const std::string& file) const { return std::filesystem::exists(Path(file)); }
+    std::string Read(const std::string& file) const {
+        std::ifstream in(Path(file), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Write(const std::string& file, const std::string& bytes) const {
+        std::ofstream(Path(file), std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    std::map<std::string, std::string> Copies() const {
+        std::map<std::string, std::string> copies;
+        for (const char* file : kSaveFiles) copies[file] = Read(file + std::string(".bak"));
+        return copies;
+    }
+
+private:
+    TemporaryFolder folder;
+};
+
+TEST(SaveFiles, AnEmptySaveFileGivesWayToItsLastGoodCopy) {
+    enum class Copy { Kept, Missing, Damaged };
+    const struct {
+        std::vector<std::string> emptied;
+        Copy copy;
+        int cleared, coins;
+        bool hasConsent;
+    } cases[] = {
+        {{"levelData.dat", "inventoryData.dat"}, Copy::Kept, 3, 500, true},
+        {{"userData.dat"}, Copy::Kept, 3, 500, true},
+        // An install of a release from before the copies.
+        {{"levelData.dat", "inventoryData.dat", "userData.dat"}, Copy::Missing, 0, 0, false},
+        {{"inventoryData.dat"}, Copy::Damaged, 3, 0, true},
+    };
+    for (const auto& [emptied, copy, cleared, coins, hasConsent] : cases) {
+        SCOPED_TRACE(emptied.front());
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(2); }
+        const auto copies = install.Copies();
+        for (const std::string& file : emptied) {
+            install.Write(file, "");
+            if (copy == Copy::Missing) std::filesystem::remove(install.Path(file + ".bak"));
+            if (copy == Copy::Damaged) install.Write(file + ".bak", "rubbish");
+        }
+
+        PlayedGame game(install.Options());
+        game.expectsFaults = true;
+        EXPECT_EQ(game.Number("cleared"), cleared);
+        EXPECT_EQ(game.Count(ItemId::kCoin), coins);
+        EXPECT_EQ(UserData::IsAgreePrivacyPolicy(), hasConsent);
+        std::vector<Matcher<std::string>> errors;
+        for (const std::string& file : emptied) {
+            if (copy == Copy::Missing) continue;
+            errors.push_back(AllOf(HasSubstr(install.Path(file) + " is unreadable (it is empty)"),
+                                   HasSubstr("kept as " + install.Path(file) + ".unreadable")));
+            if (copy == Copy::Damaged) errors.push_back(HasSubstr(install.Path(file) + ".bak is unreadable"));
+        }
+        game.Wait(2);
+        EXPECT_THAT(game.Host().Errors(), ElementsAreArray(errors));
+
+        game.Restart();
+        game.Wait(2);
+        EXPECT_EQ(game.Count(ItemId::kCoin), coins);
+        EXPECT_EQ(game.Host().Errors().size(), errors.size());
+        if (copy != Copy::Kept) continue;
+        EXPECT_EQ(install.Copies(), copies);
+        for (const std::string& file : emptied) EXPECT_EQ(install.Read(file + ".unreadable"), "");
+    }
+}
+
+}  // namespace

@@ -8,6 +8,10 @@
 // it.
 class DiskFiles : public Files {
 public:
+    // A write past the process's limit on the size of files then fails as on a full disk, where the system
+    // would otherwise end the process.
+    DiskFiles();
+
     bool Exists(const std::string& path) override { return Size(path).has_value(); }
     std::optional<std::string> Read(const std::string& path) override;
     std::optional<std::uint64_t> Size(const std::string& path) override;

@@ -1,9 +1,12 @@
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 #include <map>
 
 #include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "tests/e2e/support/PlayedGame.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -30,6 +33,8 @@ public:
         std::ofstream(Path(file), std::ios::binary | std::ios::trunc) << bytes;
     }
 
+    std::uintmax_t Size(const std::string& file) const { return std::filesystem::file_size(Path(file)); }
+
     std::map<std::string, std::string> Copies() const {
         std::map<std::string, std::string> copies;
         for (const char* file : kSaveFiles) copies[file] = Read(file + std::string(".bak"));
@@ -38,6 +43,22 @@ public:
 
 private:
     TemporaryFolder folder;
+};
+
+// While it lasts, no file of this process can grow past that size, as on a disk that has filled up.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
 };
 
 TEST(SaveFiles, AnEmptySaveFileGivesWayToItsLastGoodCopy) {
@@ -88,6 +109,34 @@ TEST(SaveFiles, AnEmptySaveFileGivesWayToItsLastGoodCopy) {
         EXPECT_EQ(install.Copies(), copies);
         for (const std::string& file : emptied) EXPECT_EQ(install.Read(file + ".unreadable"), "");
     }
+}
+
+TEST(SaveFiles, ASaveThatMeetsTheFileSizeLimitFailsAndTheNextOneTriesAgain) {
+    const Install install;
+    PlayedGame game(install.Options(3));
+    game.expectsFaults = true;
+    // The game goes on while the disk catches up.
+    const auto settle = [&] {
+        BackgroundWriter::Get().Drain();
+        game.Wait(0.1);
+    };
+    settle();
+    const std::string levels = install.Path("levelData.dat"), saved = install.Read("levelData.dat");
+    {
+        const FileSizeLimit limit(install.Size("levelData.dat"));
+        game.Run("open 4\ndismiss\nshoot 90");
+        settle();
+        game.Click("OnClickNext");
+        game.Run("dismiss\nshoot 90");
+        settle();
+        EXPECT_THAT(game.Host().Errors(), Contains(HasSubstr("Cannot write " + levels + ": File too large")));
+        EXPECT_THAT(game.Sent("BUG"), Contains(EndsWith("E=SaveAsync - " + levels + ",")).Times(2));
+        EXPECT_EQ(install.Read("levelData.dat"), saved);
+        EXPECT_EQ(install.Read("levelData.dat.bak"), saved);
+    }
+    EXPECT_EQ(game.Number("cleared"), 5);
+    game.Restart();
+    EXPECT_EQ(game.Number("cleared"), 5);
 }
 
 }  // namespace

@@ -31,7 +31,12 @@ std::string ChooseDataSet() {
         Preferences::Save();
     }
     const std::string stored = Preferences::GetString(kDataSetKey);
-    return stored.empty() ? "A" : stored;
+    if (stored == "A" || stored == "B") return stored;
+    // The text is left as it stands: the levels' progress does not depend on it.
+    if (!stored.empty())
+        Log::Warning("{} holds the data set \"{}\", which does not exist; playing \"A\"",
+                     Preferences::FilePath(), stored);
+    return "A";
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "data/saves/SaveFile.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/AppState.h"
+#include "data/player/ItemInfo.h"
 #include "data/saves/SaveFormat.h"
+#include "data/saves/SaveSchema.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
@@ -31,6 +34,23 @@ void PromoteCopy(const GuardedFile& file) {
     });
 }
 
+template <class Root>
+void CheckRange(Root&, const std::string&) {}
+
+// Nothing in play takes more coins or boosters than the player has.
+void CheckRange(InventoryDataRoot& inventory, const std::string& path) {
+    const auto isCounted = [](std::string_view id) {
+        return id == ItemId::kCoin || std::ranges::find(ItemId::kBoosters, id) != std::end(ItemId::kBoosters);
+    };
+    for (const auto& member : SaveSchema<InventoryDataRoot>::kMembers) {
+        if (!isCounted(member.key)) continue;
+        int& count = inventory.*std::get<int InventoryDataRoot::*>(member.field);
+        if (count >= 0) continue;
+        Log::Warning("{} holds {} {}, which cannot be; counting 0", path, count, member.key);
+        count = 0;
+    }
+}
+
 }  // namespace
 
 template <class Root>
@@ -48,7 +68,10 @@ void SaveFile<Root>::Load() {
         if (bytes.empty()) throw std::runtime_error("it is empty");
         record = DecodeSave<Root>(bytes);
     });
-    if (outcome.loaded) PromoteCopy(*file);
+    if (outcome.loaded) {
+        PromoteCopy(*file);
+        CheckRange(record, file->Path());
+    }
     if (outcome.faults.empty()) return;
     AppState::ReportBug(kReporter, "Load - " + outcome.faults.front());
     isChanged = true;

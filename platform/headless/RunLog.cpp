@@ -2,12 +2,12 @@
 
 void RunLog::Write(LogLevel level, std::string_view line) {
     if (level >= lowestShown) StandardErrorLog().Write(level, line);
-    if (level != LogLevel::Error) return;
+    if (level == LogLevel::Info) return;
     const std::lock_guard lock(mutex);
-    errors.emplace_back(line);
+    (level == LogLevel::Error ? errors : warnings).emplace_back(line);
 }
 
-std::vector<std::string> RunLog::Errors() const {
+std::vector<std::string> RunLog::Kept(LogLevel level) const {
     const std::lock_guard lock(mutex);
-    return errors;
+    return level == LogLevel::Error ? errors : warnings;
 }

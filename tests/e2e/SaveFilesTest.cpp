@@ -3,9 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
+#include "data/AppState.h"
 #include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
+#include "data/saves/SaveFormat.h"
 #include "engine/storage/BackgroundWriter.h"
 #include "tests/e2e/support/PlayedGame.h"
 #include "tests/support/TemporaryFolder.h"
@@ -137,6 +140,52 @@ TEST(SaveFiles, ASaveThatMeetsTheFileSizeLimitFailsAndTheNextOneTriesAgain) {
     EXPECT_EQ(game.Number("cleared"), 5);
     game.Restart();
     EXPECT_EQ(game.Number("cleared"), 5);
+}
+
+TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {
+    const struct {
+        const char* file;
+        void (*spoil)(const Install&);
+        std::vector<std::string> warnings;
+        int coins, bombs;
+    } cases[] = {
+        {"preferences.json",
+         [](const Install& install) {
+             auto preferences = nlohmann::json::parse(install.Read("preferences.json"));
+             preferences["DataSet"] = "Z";
+             install.Write("preferences.json", preferences.dump());
+         },
+         {R"( holds the data set "Z", which does not exist; playing "A")"},
+         500,
+         2},
+        {"inventoryData.dat",
+         [](const Install& install) {
+             install.Write("inventoryData.dat", EncodeSave(InventoryDataRoot{.coin = -50, .bomb = -3}));
+         },
+         {" holds -50 Coin, which cannot be; counting 0", " holds -3 Bomb, which cannot be; counting 0"},
+         0,
+         0},
+    };
+    for (const auto& [file, spoil, warnings, coins, bombs] : cases) {
+        SCOPED_TRACE(file);
+        const Install install;
+        {
+            PlayedGame game(install.Options(3, 500));
+            InventoryData::Gain(ItemId::kBomb, 2, "gift");
+            game.Wait(2);
+        }
+        spoil(install);
+
+        PlayedGame game(install.Options());
+        std::vector<Matcher<std::string>> named;
+        for (const std::string& warning : warnings) named.push_back(StrEq(install.Path(file) + warning));
+        EXPECT_THAT(game.Host().Warnings(), IsSupersetOf(named));
+        EXPECT_EQ(game.Count(ItemId::kCoin), coins);
+        EXPECT_EQ(game.Count(ItemId::kBomb), bombs);
+        game.Play(1);
+        EXPECT_THAT(game.Board(), Not(IsEmpty()));
+        EXPECT_EQ(game.Number("cleared"), 3);
+    }
 }
 
 }  // namespace

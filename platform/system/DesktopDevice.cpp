@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -48,8 +49,18 @@ void DesktopDevice::OpenLink(const std::string& address) {
     std::string program = "xdg-open";
     std::string target = HasScheme(address) ? address : assetFolder + "/" + address;
     char* const arguments[] = {program.data(), target.data(), nullptr};
+    // The game ignores the signal of a file grown too large, and the browser must not inherit that.
+    posix_spawnattr_t settings;
+    posix_spawnattr_init(&settings);
+    sigset_t usual;
+    sigemptyset(&usual);
+    sigaddset(&usual, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&settings, &usual);
+    posix_spawnattr_setflags(&settings, POSIX_SPAWN_SETSIGDEF);
     pid_t opener = 0;
-    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ))
+    const int error = posix_spawnp(&opener, program.c_str(), nullptr, &settings, arguments, environ);
+    posix_spawnattr_destroy(&settings);
+    if (error)
         Log::Error("Cannot open {} with {}: {}", target, program, std::strerror(error));
     else
         // The opener hands the link on and ends, mostly at once, but a browser that it starts itself keeps it

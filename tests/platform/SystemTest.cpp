@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "platform/audio/Mixer.h"
@@ -83,11 +84,11 @@ TEST(DesktopDevice, TheWallClockFollowsDaylightSaving) {
         EXPECT_EQ(StoppedClock(DateTime::ParseIso(universal)->seconds).Now().ToString(), local);
 }
 
-// The only opener on the path, which tells through a pipe what it was given.
+// The only opener on the path, a script whose answer comes through a pipe. Nothing else is on the path.
 class FakeOpener {
 public:
     explicit FakeOpener(const std::string& answer) {
-        std::ofstream(opener) << "#!/bin/sh\necho \"" << answer << "\" > " << pipe << "\n";
+        std::ofstream(opener) << "#!/bin/sh\n" << answer << " > " << pipe << "\n";
         chmod(opener.c_str(), S_IRWXU);
         mkfifo(pipe.c_str(), S_IRWXU);
     }
@@ -104,7 +105,7 @@ private:
 };
 
 TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
-    const FakeOpener opener("$#:$1");
+    const FakeOpener opener(R"(echo "$#:$1")");
     DesktopDevice device("/assets");
     for (const auto& [address, expected] : {std::pair{"mailto:a?b=$(id); c&d", "1:mailto:a?b=$(id); c&d\n"},
                                             {"--pages/privacy.html", "1:/assets/--pages/privacy.html\n"}}) {
@@ -113,11 +114,21 @@ TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
     }
 }
 
-TEST(DesktopDevice, AnOpenerIsReapedOnceItHasEnded) {
-    const FakeOpener opener("$$");
+TEST(DesktopDevice, AnOpenerIsReapedOnceItHasEndedAndIgnoresNoSignalOfTheGames) {
+    const FakeOpener opener(
+        R"(while read -r key value; do [ "$key" = SigIgn: ] && echo $$ $value; done < /proc/$$/status)");
+    // As the game's files do.
+    void (*const usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
     DesktopDevice device("/assets");
     device.OpenLink("pages/privacy.html");
-    const pid_t process = std::stoi(opener.Answer());
+    std::signal(SIGXFSZ, usualHandler);
+    std::istringstream answer(opener.Answer());
+    pid_t process = 0;
+    std::uint64_t ignored = 0;
+    answer >> process >> std::hex >> ignored;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(ignored & (1u << (SIGXFSZ - 1)), 0u);
+
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     // A process that has ended but not been reaped still answers.
     while (kill(process, 0) == 0 && std::chrono::steady_clock::now() < deadline)

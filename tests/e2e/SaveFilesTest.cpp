@@ -5,7 +5,6 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "data/AppState.h"
 #include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
 #include "data/saves/SaveFormat.h"
@@ -27,7 +26,6 @@ public:
     }
 
     std::string Path(const std::string& file) const { return folder.Path() + "/" + file; }
-    bool Exists(const std::string& file) const { return std::filesystem::exists(Path(file)); }
     std::string Read(const std::string& file) const {
         std::ifstream in(Path(file), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -35,7 +33,6 @@ public:
     void Write(const std::string& file, const std::string& bytes) const {
         std::ofstream(Path(file), std::ios::binary | std::ios::trunc) << bytes;
     }
-
     std::uintmax_t Size(const std::string& file) const { return std::filesystem::file_size(Path(file)); }
 
     std::map<std::string, std::string> Copies() const {

@@ -33,6 +33,11 @@ public:
     void Write(const std::string& file, const std::string& bytes) const {
         std::ofstream(Path(file), std::ios::binary | std::ios::trunc) << bytes;
     }
+    void SetPreference(const std::string& key, const nlohmann::json& value) const {
+        auto preferences = nlohmann::json::parse(Read("preferences.json"));
+        preferences[key] = value;
+        Write("preferences.json", preferences.dump());
+    }
     std::uintmax_t Size(const std::string& file) const { return std::filesystem::file_size(Path(file)); }
 
     std::map<std::string, std::string> Copies() const {
@@ -147,12 +152,13 @@ TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {
         int coins, bombs;
     } cases[] = {
         {"preferences.json",
-         [](const Install& install) {
-             auto preferences = nlohmann::json::parse(install.Read("preferences.json"));
-             preferences["DataSet"] = "Z";
-             install.Write("preferences.json", preferences.dump());
-         },
+         [](const Install& install) { install.SetPreference("DataSet", "Z"); },
          {R"( holds the data set "Z", which does not exist; playing "A")"},
+         500,
+         2},
+        {"preferences.json",
+         [](const Install& install) { install.SetPreference("DataSet", 7); },
+         {R"( holds the data set "7", which does not exist; playing "A")"},
          500,
          2},
         {"inventoryData.dat",
@@ -164,7 +170,7 @@ TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {
          0},
     };
     for (const auto& [file, spoil, warnings, coins, bombs] : cases) {
-        SCOPED_TRACE(file);
+        SCOPED_TRACE(warnings.front());
         const Install install;
         {
             PlayedGame game(install.Options(3, 500));

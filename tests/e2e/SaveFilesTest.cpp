@@ -1,5 +1,3 @@
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +8,7 @@
 #include "data/saves/SaveFormat.h"
 #include "engine/storage/BackgroundWriter.h"
 #include "tests/e2e/support/PlayedGame.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporaryFolder.h"
 
 using namespace testing;
@@ -48,22 +47,6 @@ public:
 
 private:
     TemporaryFolder folder;
-};
-
-// While it lasts, no file of this process can grow past that size, as on a disk that has filled up.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{bytes, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual); }
-
-private:
-    rlimit usual{};
 };
 
 TEST(SaveFiles, AnEmptySaveFileGivesWayToItsLastGoodCopy) {

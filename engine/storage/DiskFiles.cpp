@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -71,10 +70,6 @@ std::string MakeFolderOf(const std::string& path) {
 }
 
 }  // namespace
-
-DiskFiles::DiskFiles() {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) {
     const Descriptor file(path, O_RDONLY);

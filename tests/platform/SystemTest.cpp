@@ -117,7 +117,7 @@ TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
 TEST(DesktopDevice, AnOpenerIsReapedOnceItHasEndedAndIgnoresNoSignalOfTheGames) {
     const FakeOpener opener(
         R"(while read -r key value; do [ "$key" = SigIgn: ] && echo $$ $value; done < /proc/$$/status)");
-    // As the game's files do.
+    // As the programs do from their start.
     void (*const usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
     DesktopDevice device("/assets");
     device.OpenLink("pages/privacy.html");

@@ -2,8 +2,10 @@
 
 #include <sys/resource.h>
 
-// While it lasts, no file of this process can grow past that size, as on a disk that has filled up. Whatever
-// writes past it must itself keep the system from ending the process, as the game's files do.
+#include <csignal>
+
+// While it lasts, no file of this process can grow past that size, as on a disk that has filled up, and a
+// write past it fails as it does in the programs, which ignore the signal that would end them.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes) {
@@ -13,8 +15,12 @@ public:
     }
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &usual); }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
+    }
 
 private:
     rlimit usual{};
+    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };

@@ -51,8 +51,9 @@ public:
     World& GetWorld() { return *world; }
     ScriptedDevice& GetDevice() { return *device; }
     const std::string& DataPath() const { return dataFolder.Path(); }
-    // Every error, and every warning, that has been logged.
+    // Every error that has been logged.
     std::vector<std::string> Errors() const { return log->Errors(); }
+    // The first thousand warnings.
     std::vector<std::string> Warnings() const { return log->Warnings(); }
 
 private:

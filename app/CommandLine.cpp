@@ -2,12 +2,15 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
 #include <sstream>
 #include <stdexcept>
 
 namespace CommandLine {
 
 int Run(const char* program, const std::function<int()>& body) {
+    // Before anything writes: even the graphics driver keeps a cache of its own on disk.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return body();
     } catch (const std::exception& error) {

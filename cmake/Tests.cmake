@@ -38,6 +38,7 @@ fizzwick_tests(screens screens)
 fizzwick_tests(e2e driver)
 fizzwick_tests(editor editor_app)
 fizzwick_tests(tools levels)
+fizzwick_tests(app app)
 
 add_test(NAME Sounds.AreSoftAndSeamless COMMAND ${PROJECT_SOURCE_DIR}/tests/sounds/check ${ASSET_DIR}/Sounds)
 

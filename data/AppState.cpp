@@ -30,8 +30,15 @@ std::string ChooseDataSet() {
         Preferences::SetString(kDataSetKey, Random::Game().Range(0, 2) == 1 ? "B" : "A");
         Preferences::Save();
     }
-    const std::string stored = Preferences::GetString(kDataSetKey);
-    return stored.empty() ? "A" : stored;
+    // A number in its place is named as it stands.
+    const std::string stored =
+        Preferences::GetString(kDataSetKey, std::to_string(Preferences::GetInt(kDataSetKey)));
+    if (stored == "A" || stored == "B") return stored;
+    // The value is left as it stands: the levels' progress does not depend on it.
+    if (!stored.empty())
+        Log::Warning("{} holds the data set \"{}\", which does not exist; playing \"A\"",
+                     Preferences::FilePath(), stored);
+    return "A";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "data/saves/SaveFile.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "data/AppState.h"
+#include "data/player/ItemInfo.h"
 #include "data/saves/SaveFormat.h"
+#include "data/saves/SaveSchema.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
@@ -11,13 +16,14 @@ namespace {
 
 constexpr const char* kReporter = "DataManager";
 
-// What an interrupted write of earlier releases left. A missing file is another matter: a start that ended
-// between setting a damaged file aside and putting its copy in its place leaves only the copy.
-bool IsEmpty(const std::string& path) {
+// What an interrupted write of earlier releases left, which had no last good copy to fall back on. An install
+// that has one is damaged like any other where the file is empty.
+bool IsEmptyWithoutCopy(const GuardedFile& file) {
     try {
-        return World::GetFiles().Size(path) == 0;
+        Files& files = World::GetFiles();
+        return files.Size(file.Path()) == 0 && !files.Exists(file.CopyPath());
     } catch (const FileError&) {
-        return false;  // Reading it will fail too, and deal with it.
+        return false;  // Reading will fail too, and deal with it.
     }
 }
 
@@ -26,6 +32,23 @@ void PromoteCopy(const GuardedFile& file) {
     Log::Guard("restoring a save file", [&] {
         if (!World::GetFiles().Exists(file.Path())) World::GetFiles().Rename(file.CopyPath(), file.Path());
     });
+}
+
+template <class Root>
+void CheckRange(Root&, const std::string&) {}
+
+// Nothing in play takes more coins or boosters than the player has.
+void CheckRange(InventoryDataRoot& inventory, const std::string& path) {
+    const auto isCounted = [](std::string_view id) {
+        return id == ItemId::kCoin || std::ranges::find(ItemId::kBoosters, id) != std::end(ItemId::kBoosters);
+    };
+    for (const auto& member : SaveSchema<InventoryDataRoot>::kMembers) {
+        if (!isCounted(member.key)) continue;
+        int& count = inventory.*std::get<int InventoryDataRoot::*>(member.field);
+        if (count >= 0) continue;
+        Log::Warning("{} holds {} {}, which cannot be; counting 0", path, count, member.key);
+        count = 0;
+    }
 }
 
 }  // namespace
@@ -40,10 +63,15 @@ void SaveFile<Root>::Load() {
     if (isChanged) return;
     BackgroundWriter::Get().Drain();
     record = {};
-    if (IsEmpty(file.value().Path())) return;
-    const GuardedFile::Outcome outcome =
-        file->Read([this](std::string_view bytes) { record = DecodeSave<Root>(bytes); });
-    if (outcome.loaded) PromoteCopy(*file);
+    if (IsEmptyWithoutCopy(file.value())) return;
+    const GuardedFile::Outcome outcome = file->Read([this](std::string_view bytes) {
+        if (bytes.empty()) throw std::runtime_error("it is empty");
+        record = DecodeSave<Root>(bytes);
+    });
+    if (outcome.loaded) {
+        PromoteCopy(*file);
+        CheckRange(record, file->Path());
+    }
     if (outcome.faults.empty()) return;
     AppState::ReportBug(kReporter, "Load - " + outcome.faults.front());
     isChanged = true;

@@ -22,8 +22,8 @@ public:
     }
     bool IsChanged() const { return isChanged; }
 
-    // An empty file, or a missing one without a copy, gives a new record. A record with unsaved changes is
-    // newer than the file and stays.
+    // A missing or empty file gives a new record only when it has no last good copy. A record with unsaved
+    // changes is newer than the file and stays.
     void Load();
     // Hands a snapshot to the background writer.
     void SaveAsync();

@@ -5,7 +5,8 @@
 #include "engine/services/Files.h"
 
 // The real file system. A file is replaced by writing a temporary one beside it, syncing that and renaming
-// it.
+// it. A write past the limit on the size of files fails as on a full disk in a process that ignores SIGXFSZ,
+// as the programs do from their start; elsewhere the system ends the process.
 class DiskFiles : public Files {
 public:
     bool Exists(const std::string& path) override { return Size(path).has_value(); }

@@ -67,8 +67,7 @@ public:
 private:
     void Load() {
         if (file) return;
-        const WorldSetup& setup = World::Current().Setup();
-        file.emplace(setup.files, setup.dataFolder + kFileName);
+        file.emplace(World::Current().Setup().files, Preferences::FilePath());
         file->Read([this](std::string_view text) { values = PreferenceFile::Parse(text); });
     }
 
@@ -113,6 +112,10 @@ void Preferences::DeleteAll() {
 
 void Preferences::Save() {
     Store::Get().Save();
+}
+
+std::string Preferences::FilePath() {
+    return World::Current().Setup().dataFolder + kFileName;
 }
 
 void Preferences::SaveIfDue() {

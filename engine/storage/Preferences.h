@@ -19,6 +19,8 @@ void DeleteAll();
 
 // Hands the present state to the background writer, if it has changed.
 void Save();
+// The file, for messages about what it holds.
+std::string FilePath();
 // The world calls this once a frame.
 void SaveIfDue();
 

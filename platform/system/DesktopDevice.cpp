@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <thread>
 
 #include "engine/core/Log.h"
 
@@ -44,14 +46,24 @@ std::string DesktopDevice::Country() {
 }
 
 void DesktopDevice::OpenLink(const std::string& address) {
-    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
-
     std::string program = "xdg-open";
     std::string target = HasScheme(address) ? address : assetFolder + "/" + address;
     char* const arguments[] = {program.data(), target.data(), nullptr};
+    // The game ignores the signal of a file grown too large, and the browser must not inherit that.
+    posix_spawnattr_t settings;
+    posix_spawnattr_init(&settings);
+    sigset_t usual;
+    sigemptyset(&usual);
+    sigaddset(&usual, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&settings, &usual);
+    posix_spawnattr_setflags(&settings, POSIX_SPAWN_SETSIGDEF);
     pid_t opener = 0;
-    if (const int error = posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments, environ))
+    const int error = posix_spawnp(&opener, program.c_str(), nullptr, &settings, arguments, environ);
+    posix_spawnattr_destroy(&settings);
+    if (error)
         Log::Error("Cannot open {} with {}: {}", target, program, std::strerror(error));
     else
-        openers.push_back(opener);
+        // The opener hands the link on and ends, mostly at once, but a browser that it starts itself keeps it
+        // waiting; so it is reaped whenever it ends, without holding up a frame.
+        std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <string>
-#include <vector>
 
 #include "engine/services/Device.h"
 
@@ -23,6 +20,4 @@ public:
 
 private:
     std::string assetFolder;
-    // Openers that may still be running, to be reaped.
-    std::vector<pid_t> openers;
 };

@@ -201,7 +201,7 @@ TEST(Storage, ADamagedFileIsSetAsideAndItsLastGoodCopyUsed) {
         bool isReported;
     } cases[] = {{"rubbish", true, 10, true},
                  {"rubbish", false, 0, true},
-                 {"", true, 0, false},
+                 {"", true, 10, true},
                  {nullptr, true, 10, false}};
     for (const auto& [file, hasCopy, coins, isReported] : cases) {
         PlayerWorld world;

@@ -1,10 +1,8 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/storage/DiskFiles.h"
 #include "engine/storage/MemoryFiles.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TemporaryFolder.h"
 
 using testing::HasSubstr;
@@ -16,24 +14,6 @@ template <class Kind>
 class AnyFiles : public testing::Test {};
 using Kinds = testing::Types<DiskFiles, MemoryFiles>;
 TYPED_TEST_SUITE(AnyFiles, Kinds);
-
-// While it lasts, no file of this process can grow past a few bytes.
-class NearlyFullDisk {
-public:
-    NearlyFullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit tight{8, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~NearlyFullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    rlimit usual{};
-    void (*usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 TYPED_TEST(AnyFiles, WritesRenamesAndRemoves) {
     const TemporaryFolder folder;
@@ -66,7 +46,7 @@ TEST(DiskFiles, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoOther) {
     files.Replace(path, "old");
 
     const auto overfill = [&] {
-        const NearlyFullDisk disk;
+        const FileSizeLimit nearlyFull(8);
         files.Replace(path, "more than there is room for");
     };
     EXPECT_THAT(overfill, ThrowsMessage<FileError>(HasSubstr(path)));

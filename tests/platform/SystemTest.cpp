@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "platform/audio/Mixer.h"
@@ -82,21 +84,56 @@ TEST(DesktopDevice, TheWallClockFollowsDaylightSaving) {
         EXPECT_EQ(StoppedClock(DateTime::ParseIso(universal)->seconds).Now().ToString(), local);
 }
 
-TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
-    const DataFolder folder("");
-    const std::string opener = folder.Path() + "/xdg-open", pipe = folder.Path() + "/pipe";
-    std::ofstream(opener) << "#!/bin/sh\necho \"$#:$1\" > " << pipe << "\n";
-    chmod(opener.c_str(), S_IRWXU);
-    mkfifo(pipe.c_str(), S_IRWXU);
-    const Variable path("PATH", folder.Path());
+// The only opener on the path, a script whose answer comes through a pipe. Nothing else is on the path.
+class FakeOpener {
+public:
+    explicit FakeOpener(const std::string& answer) {
+        std::ofstream(opener) << "#!/bin/sh\n" << answer << " > " << pipe << "\n";
+        chmod(opener.c_str(), S_IRWXU);
+        mkfifo(pipe.c_str(), S_IRWXU);
+    }
 
+    std::string Answer() const {
+        std::ifstream answer(pipe);
+        return {std::istreambuf_iterator(answer), {}};
+    }
+
+private:
+    const DataFolder folder{""};
+    const std::string opener = folder.Path() + "/xdg-open", pipe = folder.Path() + "/pipe";
+    const Variable path{"PATH", folder.Path()};
+};
+
+TEST(DesktopDevice, ALinkReachesTheOpenerAsOneUntouchedArgument) {
+    const FakeOpener opener(R"(echo "$#:$1")");
     DesktopDevice device("/assets");
     for (const auto& [address, expected] : {std::pair{"mailto:a?b=$(id); c&d", "1:mailto:a?b=$(id); c&d\n"},
                                             {"--pages/privacy.html", "1:/assets/--pages/privacy.html\n"}}) {
         device.OpenLink(address);
-        std::ifstream answer(pipe);
-        EXPECT_EQ(std::string(std::istreambuf_iterator(answer), {}), expected);
+        EXPECT_EQ(opener.Answer(), expected);
     }
+}
+
+TEST(DesktopDevice, AnOpenerIsReapedOnceItHasEndedAndIgnoresNoSignalOfTheGames) {
+    const FakeOpener opener(
+        R"(while read -r key value; do [ "$key" = SigIgn: ] && echo $$ $value; done < /proc/$$/status)");
+    // As the programs do from their start.
+    void (*const usualHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    DesktopDevice device("/assets");
+    device.OpenLink("pages/privacy.html");
+    std::signal(SIGXFSZ, usualHandler);
+    std::istringstream answer(opener.Answer());
+    pid_t process = 0;
+    std::uint64_t ignored = 0;
+    answer >> process >> std::hex >> ignored;
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(ignored & (1u << (SIGXFSZ - 1)), 0u);
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    // A process that has ended but not been reaped still answers.
+    while (kill(process, 0) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(kill(process, 0), -1);
 }
 
 TEST(Mixer, AVoiceNeverAnswersForTheNextUseOfItsChannel) {

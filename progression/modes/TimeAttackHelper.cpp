@@ -13,6 +13,7 @@
 #include "engine/services/Calendar.h"
 #include "progression/modes/LevelPool.h"
 #include "progression/modes/TimeAttackRules.h"
+#include "progression/stored/StoredDates.h"
 
 namespace {
 
@@ -71,8 +72,14 @@ void TimeAttackHelper::SetTimeAttackLevels() {
     const Date today = Date::Today();
     Day& day = World::Local<Day>();
     const auto stored = StoredDay();
-    if (stored && stored->GetDate() >= today) {
+    if (stored && !StoredDates::IsPassed(stored->GetDate(), today)) {
         day = *stored;
+        // A day far ahead becomes today's, attempts and boxes and all, and is stored so: it turns at the next
+        // midnight, where its won boxes are paid once.
+        if (StoredDates::IsFarAhead(day.GetDate(), today)) {
+            day.SetDate(today);
+            Store();
+        }
         return;
     }
     day = TimeAttackRules::NewDay(today, LevelPool::OfPlayer(), MovesOf, Random::Game());

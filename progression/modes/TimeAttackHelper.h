@@ -10,7 +10,8 @@ struct LevelData;
 
 // The daily challenge: three levels that the player has passed, played back to back on one clock, with a box
 // of coins for each. The day is kept in the user record. It turns only at Init, never in the middle of a run,
-// and only once the clock has passed it: a clock set back finds the stored day as it was.
+// and only once the clock has passed it: a clock set back finds the stored day as it was, and as today's when
+// it was set back more than four weeks.
 class TimeAttackHelper {
 public:
     static constexpr int kTotalAttempts = 3;

@@ -27,12 +27,19 @@ Date Day::GetDate() const {
     return Date::Of(year, month, day);
 }
 
+void Day::SetDate(Date date) {
+    year = date.Year();
+    month = date.Month();
+    day = date.Day();
+}
+
 int DifficultyIndex(int lastOpenedLevel) {
     return std::clamp<int>((lastOpenedLevel - 1) / kLevelsPerRow, 0, std::size(kDifficulties) - 1);
 }
 
 Day NewDay(Date date, const LevelPool& pool, const std::function<int(int)>& movesOf, Random& random) {
-    Day day{.year = date.Year(), .month = date.Month(), .day = date.Day(), .levels = {}};
+    Day day;
+    day.SetDate(date);
     int seconds = 0;
     for (int difficulty : kDifficulties[DifficultyIndex(pool.LastOpenedLevel())]) {
         const DifficultyLevelData drawn = pool.Draw(difficulty, day.levels, random);

@@ -23,6 +23,8 @@ struct Day {
 
     bool IsOn(Date date) const;
     Date GetDate() const;
+    // Moves the day to that date, its attempts and levels as they stand.
+    void SetDate(Date date);
     bool operator==(const Day&) const = default;
 };
 

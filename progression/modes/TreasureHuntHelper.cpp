@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "progression/modes/LevelPool.h"
 #include "progression/modes/TreasureHuntRules.h"
+#include "progression/stored/StoredDates.h"
 
 namespace {
 
@@ -53,10 +54,16 @@ void TreasureHuntHelper::Init() {
 
 void TreasureHuntHelper::SetTreasureHuntLevels() {
     HuntWeek& week = Week();
-    // A clock set back finds the stored week's hunt as it was, until the clock passes that week.
-    if (const auto stored = StoredHunt(); stored && stored->GetMonday() >= week.monday) {
+    // A clock set back finds the stored week's hunt as it was, until the clock passes that week. A hunt of a
+    // week far ahead becomes this week's, with its stages and the chests they paid.
+    if (const auto stored = StoredHunt();
+        stored && !StoredDates::IsPassed(stored->GetMonday(), week.monday)) {
         week.hunt = *stored;
-        week.monday = stored->GetMonday();
+        if (StoredDates::IsFarAhead(stored->GetMonday(), week.monday)) {
+            week.hunt.SetMonday(week.monday);
+            Store();
+        }
+        week.monday = week.hunt.GetMonday();
     } else {
         week.hunt = TreasureHuntRules::NewHunt(week.monday, LevelPool::OfPlayer(), Random::Game());
         week.isNewTreasureHunt = true;

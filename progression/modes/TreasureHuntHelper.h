@@ -10,7 +10,8 @@ struct LevelData;
 
 // The weekly chain of nine levels that the player has passed, with a chest on every third. The week is kept
 // in the user record. It turns only at Init, never in the middle of a stage, and only once the clock has
-// passed it. An `index` counts stages from 0.
+// passed it: a clock set back finds the stored week's hunt as it was, and as this week's when it was set back
+// more than four weeks. An `index` counts stages from 0.
 class TreasureHuntHelper {
 public:
     // Whether the player has come far enough for the mode.

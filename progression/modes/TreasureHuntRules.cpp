@@ -40,6 +40,11 @@ Date Hunt::GetMonday() const {
     return StoredDates::MondayOf(year, week);
 }
 
+void Hunt::SetMonday(Date monday) {
+    year = monday.Year();
+    week = StoredDates::WeekNumber(monday);
+}
+
 int GetRandomDifficultyIndex(int lastOpenedLevel, Random& random) {
     if (lastOpenedLevel <= kLastLevelOfFirstPattern) return 0;
     if (lastOpenedLevel <= kLastLevelOfSecondPattern) return 1;
@@ -51,10 +56,8 @@ int Difficulty(int pattern, int index) {
 }
 
 Hunt NewHunt(Date monday, const LevelPool& pool, Random& random) {
-    Hunt hunt{monday.Year(),
-              StoredDates::WeekNumber(monday),
-              GetRandomDifficultyIndex(pool.LastOpenedLevel(), random),
-              {}};
+    Hunt hunt{.pattern = GetRandomDifficultyIndex(pool.LastOpenedLevel(), random)};
+    hunt.SetMonday(monday);
     for (int difficulty : kDifficulties[hunt.pattern])
         hunt.stages.push_back({pool.Draw(difficulty, hunt.stages, random).lv, ModeState::Locked});
     hunt.stages.front().state = ModeState::Ready;

@@ -20,6 +20,8 @@ struct Hunt {
     std::vector<ModeLevel> stages;
 
     Date GetMonday() const;
+    // Moves the hunt to the week of that Monday, its stages as they stand.
+    void SetMonday(Date monday);
     bool operator==(const Hunt&) const = default;
 };
 

@@ -13,7 +13,7 @@ class DailyQuestBanner;
 // The day's three quests. A level counts toward them while it is played, and only clearing it commits that.
 // A new day's set is drawn by the missions dialog, when it opens or while it is open at midnight, never
 // behind the player's back. A clock set back to an earlier day keeps the set that it finds, as that day's
-// when it was set back more than a week.
+// when it was set back more than four weeks.
 class DailyQuestManager : public Brindle::Singleton<DailyQuestManager> {
 public:
     // Missions, daily and weekly, open once this level is cleared.

@@ -9,7 +9,7 @@
 class WeeklyQuestManager {
 public:
     // Loads the week, or begins a new one when the stored one is over. A week still to come, after the clock
-    // was set back, is kept as it is.
+    // was set back up to four weeks, is kept as it is; one further ahead is taken for a week gone by.
     static void Init();
     static const std::vector<WeeklyQuestData>& GetWeeklyQuestData();
     static bool IsAvailableQuest(int index);

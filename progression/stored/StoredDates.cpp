@@ -14,9 +14,9 @@ namespace {
 constexpr std::size_t kYearDigits = 4;
 // Week numbers run from 0 to 52.
 constexpr int kWeekNumbers = 53;
-// How far back a clock may be set and still find the stored week kept. A player coming back after most of a
-// year would otherwise find a week long gone.
-constexpr int kWeeksThatMayCome = 4;
+// A number further ahead than the days that a clock may be set back is a week long gone: a player coming back
+// after most of a year would otherwise find it kept.
+constexpr int kWeeksThatMayCome = kMostDaysAhead / Date::kDaysInWeek;
 
 std::vector<std::string_view> DigitRuns(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789";

@@ -14,18 +14,19 @@ void Write(std::string_view key, Date date);
 
 // Whether the clock has passed the day that a stored period belongs to, so that the next period may begin:
 // true when none is stored or today is later. A clock set back to an earlier day has not, and what was kept
-// for that day stays as it is.
+// for that day stays as it is. A week is passed the same way, by its Monday against this week's.
 inline bool IsPassed(std::optional<Date> day, Date today) {
     return !day || *day < today;
 }
 
-// How far back a clock may be set, by a change of time zone or by the player, and still find what was kept
-// for the later day as it stands.
-constexpr int kMostDaysAhead = Date::kDaysInWeek;
+// How far back a clock may be set, by a change of time zone, by a day or a week, or by the player, and still
+// find what was kept for the later day or week as it stands. A week kept by its number alone is taken for one
+// still to come within the same span.
+constexpr int kMostDaysAhead = 4 * Date::kDaysInWeek;
 
-// Whether a stored day lies further ahead of the clock than that. A clock once set far ahead and put right
-// since left it there, and kept as it stands it would hold its period back for as long: the period is taken
-// to be today's instead.
+// Whether a stored day or Monday lies further ahead of the clock than that. A clock once set far ahead and
+// put right since left it there, and kept as it stands it would hold its period back for as long: the period
+// is taken to be today's, or this week's, instead, with all that it holds.
 inline bool IsFarAhead(Date day, Date today) {
     return day - today > kMostDaysAhead;
 }
@@ -41,8 +42,9 @@ std::optional<Date> ParseOld(std::string_view text, bool isMonthFirst);
 int WeekNumber(Date day);
 // The Monday of that week number in that year, the year being the Monday's own.
 Date MondayOf(int year, int weekNumber);
-// Whether the week of `today` comes after a week stored by its number alone. Having no year, a number up to
-// four weeks ahead is taken for a week still to come (the clock was set back), any other for one gone by.
+// Whether the week of `today` comes after a week stored by its number alone. Having no year, the number of a
+// week up to `kMostDaysAhead` days ahead is taken for a week still to come (the clock was set back), any
+// other for one gone by.
 bool IsPastWeek(int storedWeek, Date today);
 
 }  // namespace StoredDates

@@ -5,6 +5,7 @@
 #include "data/levels/LevelData.h"
 #include "data/player/UserData.h"
 #include "engine/core/Object.h"
+#include "engine/storage/Preferences.h"
 #include "progression/modes/TimeAttackHelper.h"
 #include "progression/modes/TreasureHuntHelper.h"
 #include "progression/quests/WeeklyQuestManager.h"
@@ -491,6 +492,81 @@ TEST(TreasureHunt, AStageRetriedAfterMondayMidnightIsNotBegunAgain) {
         game.Await("TreasureHuntLevelPage");
         EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
     }
+}
+
+// Two years ahead, on a Sunday night, the player takes the daily bonus, finishes a mission, wins a
+// time-attack run and opens its first box, and clears hunt stages 1 to 3 with their chest. The clock is then
+// put right, to half past nine on the Sunday night of the week before, and at midnight it is Monday.
+TEST(Modes, AClockPutRightFromYearsAheadKeepsEachDayAndWeekTillTheNextMidnightOrMonday) {
+    const DateTime yearsAhead = DateTime::Of(Date::Of(2028, 3, 12), 21, 30);
+    const DateTime putRight = DateTime::Of(Date::Of(2026, 3, 8), 21, 30);
+    PlayedGame::Options options = Hunter();
+    options.host.now = yearsAhead;
+    PlayedGame game(options);
+    Visit(game, "OnClickDailyBonusPopup");
+    game.Click("OnClickClaim");
+    game.Click("OnClickReward");
+    game.WaitUntil("the bonus to close", [&] { return game.Dialogs().empty(); });
+    Preferences::SetString("DAILY_QUEST", "0,0,80,80,0/0,1,120,0,0/7,-1,1,0,0");
+    Preferences::SetString("DAILY_QUEST_DATE2", Date::Today().ToString());
+    game.Click("OnClickTimeAttack");
+    game.Click("OnClickStart");
+    for (int i = 0; i < 3; ++i) ClearLevel(game, TimeAttackHelper::GetLevel(i));
+    game.CloseDialogs();
+    game.Await("TimeAttackPage");
+    game.Click("RewardBox1");
+    game.Wait(4);
+    game.Click("Map");
+    game.Click("OnClickTreasureHunt");
+    for (int stage = 1; stage <= 3; ++stage) ClearStage(game, stage);
+    ASSERT_EQ(game.Count(ItemId::kRainbow), 1);
+
+    game.Run(fmt::format("clock {}", (putRight - yearsAhead) / DateTime::kHour));
+    game.Restart();
+    game.Wait(1);
+    const int coins = game.Count(ItemId::kCoin);
+    EXPECT_THAT(game.Dialogs(), IsEmpty()) << "no new hunt";
+    const auto tillMidnight = MatchesRegex("02:2.:..");
+    EXPECT_THAT(game.Labels(), Contains(tillMidnight).Times(2)) << "the hunt's and the time attack's";
+    game.Click("OnClickDailyBonusPopup");
+    EXPECT_THAT(game.Labels(), Contains(tillMidnight));
+    EXPECT_FALSE(game.CanTap("OnClickClaim"));
+    game.Click("OnClickClose");
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(),
+                testing::AllOf(Contains("80/80"), Contains(MatchesRegex("Refresh Timer: 02h 2.m"))));
+    game.Click("OnClickClose");
+    game.Click("OnClickTimeAttack");
+    EXPECT_THAT(game.Labels(), testing::AllOf(Contains("Remaining attempts: 2"),
+                                              Contains(MatchesRegex("\\(Resets in 02h 2.m\\)"))));
+    game.Click("RewardBox1");
+    game.Wait(4);
+    EXPECT_EQ(game.Count(ItemId::kCoin), coins) << "the first box was opened two years ahead";
+    EXPECT_THAT(UserData::TreasureHuntReward(),
+                MatchesRegex("2026/8/0(/[0-9]+,2){3}/[0-9]+,1(/[0-9]+,0){5}"));
+    game.Click("Map");
+    game.Click("OnClickTreasureHunt");
+    game.Click("Stage4");
+    EXPECT_EQ(game.Number("level"), TreasureHuntHelper::GetLevel(3).levelNumber);
+
+    // Monday: the two boxes won and not opened are paid at the day's end, once.
+    game.Run("clock 3");
+    game.Restart();
+    EXPECT_EQ(game.Count(ItemId::kCoin), coins + 20 + 30);
+    game.Await("TreasureHuntPopup");
+    EXPECT_THAT(UserData::TreasureHuntReward(), MatchesRegex("2026/9/0/[0-9]+,1(/[0-9]+,0){8}"));
+    game.Click("OnClickClose");
+    game.Click("OnClickDailyBonusPopup");
+    game.Click("OnClickClaim");
+    game.Click("OnClickReward");
+    EXPECT_EQ(game.Count(ItemId::kBomb), 1) << "the second day of the bonus";
+    game.CloseDialogs();
+    game.Click("OnClickDailyQuestPopup");
+    EXPECT_THAT(game.Labels(), Not(Contains("80/80")));
+    game.Click("OnClickClose");
+    game.Click("OnClickTimeAttack");
+    EXPECT_THAT(game.Labels(), testing::AllOf(Contains("Remaining attempts: 3"),
+                                              Contains(MatchesRegex("\\(Resets in 23h 2.m\\)"))));
 }
 
 }  // namespace

@@ -177,8 +177,8 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
 }
 
 TEST(Missions, AFinishedMissionOutlivesAClockSetBackAndForwardAgain) {
-    // A change of time zone, a day and a week.
-    for (const int hours : {1, 24, 7 * 24}) {
+    // A change of time zone, a day, a week and four weeks.
+    for (const int hours : {1, 24, 7 * 24, 4 * 7 * 24}) {
         SCOPED_TRACE(hours);
         PlayedGame game(
             {.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(Date::Of(2027, 2, 10), 0, 30)}});

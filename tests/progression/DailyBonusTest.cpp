@@ -28,7 +28,7 @@ TEST(DailyBonus, TheTwoDatesDecideTheDayAndWhatItOffers) {
         {"day seven was long ago", -30, -24, Waiting, 0},
         {"the clock is before the last reward", 2, 3, Received, -2},
         {"the clock is before the first day", 3, -1, Waiting, 0},
-        {"the clock is a week before the last reward", 5, 7, Received, -5},
+        {"the clock is four weeks before the last reward", 26, 28, Received, -26},
     };
     for (const auto& [name, start, received, stage, todayIndex] : cases) {
         DailyBonus::Store({today + start, today + received});

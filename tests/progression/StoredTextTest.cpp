@@ -112,6 +112,23 @@ TEST(StoredDates, TheWeekNumberChangesOnEveryMondayAndOnNoOtherDayAndLeadsBackTo
     }
 }
 
+TEST(StoredDates, AStoredDayIsKeptUpToFourWeeksAheadOfTheClockAndTakenAsTodaysBeyond) {
+    const Date today = Date::Of(2027, 2, 10);
+    // Days from today to the stored day, and what its period is then.
+    const std::pair<int, std::string_view> cases[] = {
+        {-1, "passed"}, {-400, "passed"}, {0, "kept"},     {1, "kept"},
+        {8, "kept"},    {28, "kept"},     {29, "today's"}, {2 * 365, "today's"},
+    };
+    for (const auto& [days, expected] : cases) {
+        const Date day = today + days;
+        const std::string_view kept = StoredDates::IsPassed(day, today)     ? "passed"
+                                      : StoredDates::IsFarAhead(day, today) ? "today's"
+                                                                            : "kept";
+        EXPECT_EQ(kept, expected) << days;
+    }
+    EXPECT_TRUE(StoredDates::IsPassed(std::nullopt, today));
+}
+
 TEST(StoredDates, AWeekKeptByItsNumberIsPastOnlyOnceTheClockHasLeftIt) {
     const Date monday = Date::Of(2026, 12, 28);  // Week 51, the last of its year.
     const int week = StoredDates::WeekNumber(monday);

@@ -36,7 +36,12 @@ std::optional<std::string> UpdateNotice::TakeDueVersion() {
     }
     const Date today = Date::Today();
     const auto shownDay = StoredDates::ParseOld(Preferences::GetString(kShownDayKey), false);
-    if (shownDay && *shownDay >= today) return std::nullopt;
+    if (shownDay && StoredDates::IsFarAhead(*shownDay, today)) {
+        // A clock put right from far ahead: the notice counts as shown today, as a daily reward would.
+        Preferences::SetString(kShownDayKey, today.ToString("/"));
+        return std::nullopt;
+    }
+    if (!StoredDates::IsPassed(shownDay, today)) return std::nullopt;
     Preferences::SetString(kShownDayKey, today.ToString("/"));
     return version;
 }

@@ -168,6 +168,15 @@ TEST(Map, ARequiredUpdateIsAnnouncedOnceADay) {
     EXPECT_FALSE(AnnouncesUpdate(game));
     game.Run("clock 24");
     EXPECT_TRUE(AnnouncesUpdate(game));
+
+    // A clock put right from years ahead holds the notice back only until the next day.
+    constexpr int kTwoYears = 2 * 365 * 24;
+    game.Run(fmt::format("clock {}", kTwoYears));
+    EXPECT_TRUE(AnnouncesUpdate(game));
+    game.Run(fmt::format("clock {}", -kTwoYears));
+    EXPECT_FALSE(AnnouncesUpdate(game));
+    game.Run("clock 24");
+    EXPECT_TRUE(AnnouncesUpdate(game));
 }
 
 TEST(Map, ANewReleaseIsAnnouncedOnlyNearTheLastLevel) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr mode_t kUsualMode = 0666;
 constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr std::size_t kReadChunk = 1 << 16;
+constexpr int kTemporaryNames = 8;
 
 [[noreturn]] void Fail(std::string_view verb, const std::string& path, int error = errno) {
     throw FileError(fmt::format("Cannot {} {}: {}", verb, path, std::generic_category().message(error)));
@@ -69,6 +71,23 @@ std::string MakeFolderOf(const std::string& path) {
     return folder;
 }
 
+// Opens a new temporary file beside `path` and answers its name. A stale one is cleared, as is an empty
+// folder of that name; where something else that cannot be cleared is in the way, the next name is taken.
+std::string OpenTemporary(const std::string& path, mode_t mode, std::optional<Descriptor>& file) {
+    for (int number = 1;; ++number) {
+        std::string temporary = number == 1 ? path + ".tmp" : fmt::format("{}.tmp{}", path, number);
+        // One that a crash has left would pass its permissions on.
+        std::remove(temporary.c_str());
+        file.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
+        if (file->IsOpen() || errno != EEXIST) return temporary;
+        if (number == kTemporaryNames) {
+            throw FileError(
+                fmt::format("Cannot write {}: {} and the names after it are taken by what cannot be cleared",
+                            path, path + ".tmp"));
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<std::string> DiskFiles::Read(const std::string& path) {
@@ -89,12 +108,10 @@ std::optional<std::uint64_t> DiskFiles::Size(const std::string& path) {
 void DiskFiles::Replace(const std::string& path, std::string_view bytes, Access access) {
     const std::lock_guard lock(replacing);
     const std::string folder = MakeFolderOf(path);
-    const std::string temporary = path + ".tmp";
-    // One that a crash has left would pass its permissions on.
-    unlink(temporary.c_str());
-    const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL,
-                          access == Access::OwnerOnly ? kOwnerOnlyMode : kUsualMode);
-    if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() ||
+    std::optional<Descriptor> file;
+    const std::string temporary =
+        OpenTemporary(path, access == Access::OwnerOnly ? kOwnerOnlyMode : kUsualMode, file);
+    if (!file->IsOpen() || !file->WriteAll(bytes) || !file->Sync() ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(temporary.c_str());

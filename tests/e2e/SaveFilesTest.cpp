@@ -99,6 +99,29 @@ TEST(SaveFiles, AnEmptySaveFileGivesWayToItsLastGoodCopy) {
     }
 }
 
+TEST(SaveFiles, ATemporaryFileThatCannotBeClearedDoesNotBlockTheSave) {
+    for (const bool holdsAFile : {false, true}) {
+        SCOPED_TRACE(holdsAFile);
+        const Install install;
+        PlayedGame game(install.Options(3));
+        const std::string stale = install.Path("levelData.dat.tmp");
+        std::filesystem::create_directory(stale);
+        if (holdsAFile) install.Write("levelData.dat.tmp/kept", "kept");
+
+        game.Run("open 4\ndismiss\nshoot 90");
+        game.Wait(2);
+        BackgroundWriter::Get().Drain();
+        EXPECT_THAT(game.Host().Errors(), IsEmpty());
+        EXPECT_EQ(DecodeSave<UserLevelDataRoot>(install.Read("levelData.dat")).levels.size(), 4);
+        EXPECT_EQ(install.Read("levelData.dat.bak"), install.Read("levelData.dat"));
+        EXPECT_EQ(std::filesystem::exists(stale), holdsAFile);
+        EXPECT_EQ(install.Read("levelData.dat.tmp/kept"), holdsAFile ? "kept" : "");
+        EXPECT_FALSE(std::filesystem::exists(install.Path("levelData.dat.tmp2")));
+        game.Restart();
+        EXPECT_EQ(game.Number("cleared"), 4);
+    }
+}
+
 TEST(SaveFiles, ASaveThatMeetsTheFileSizeLimitFailsAndTheNextOneTriesAgain) {
     const Install install;
     PlayedGame game(install.Options(3));

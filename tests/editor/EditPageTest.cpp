@@ -2,8 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "editor/Actions.h"
 #include "editor/levels/PackageFile.h"
 #include "editor/painting/Palette.h"
@@ -11,6 +9,7 @@
 #include "engine/motion/Routine.h"
 #include "platform/system/Folders.h"
 #include "tests/editor/support/DesignFolder.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -196,10 +195,12 @@ TEST_F(EditPageTest, RulesThatNoPlayCanKeepAreNotSavedAndStayToBeMended) {
 }
 
 TEST_F(EditPageTest, AFailedWriteLosesNeitherThePackageNorTheBoard) {
-    std::filesystem::create_directory(design.project.PathOf("Levels/Packages/one_package.txt.tmp"));
     Click({3, 0});
-    conditions.SaveLevel(0);
-    conditions.New();
+    {
+        const FileSizeLimit full(16);
+        conditions.SaveLevel(0);
+        conditions.New();
+    }
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Cannot write"), HasSubstr("Cannot write")));
     EXPECT_THAT(MovesInFile(), ElementsAre(1, 2, 3));
     EXPECT_EQ(board.GetBubbles().size(), 2u);

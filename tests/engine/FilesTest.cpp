@@ -54,6 +54,25 @@ TEST(DiskFiles, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoOther) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
+TEST(DiskFiles, AWriteGoesBesideTemporaryFilesThatCannotBeClearedWhileThereIsRoom) {
+    const TemporaryFolder folder;
+    const std::string path = folder.Path() + "/save";
+    DiskFiles files;
+    for (int number = 1; number <= 8; ++number) {
+        const std::string temporary = path + ".tmp" + (number > 1 ? std::to_string(number) : "");
+        std::filesystem::create_directories(temporary + "/held");
+        const auto write = [&] { files.Replace(path, std::to_string(number)); };
+        if (number == 8) {
+            EXPECT_THAT(write,
+                        ThrowsMessage<FileError>(HasSubstr("Cannot write " + path + ": " + path + ".tmp ")));
+        } else {
+            write();
+        }
+    }
+    EXPECT_EQ(files.Read(path), "7");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 9);
+}
+
 TEST(DiskFiles, WhatCannotBeReadIsNotTakenForMissing) {
     const TemporaryFolder folder;
     EXPECT_THROW(DiskFiles().Read(folder.Path()), FileError);

@@ -21,10 +21,12 @@ constexpr const char* kReporter = "DataManager";
 bool IsEmptyWithoutCopy(const GuardedFile& file) {
     try {
         Files& files = World::GetFiles();
-        return files.Size(file.Path()) == 0 && !files.Exists(file.CopyPath());
+        if (files.Size(file.Path()) != 0 || files.Exists(file.CopyPath())) return false;
     } catch (const FileError&) {
         return false;  // Reading will fail too, and deal with it.
     }
+    Log::Warning("{} is empty and has no last good copy; it starts anew", file.Path());
+    return true;
 }
 
 // A rename works even on a full disk, where a file left missing would read as a new player's next time.

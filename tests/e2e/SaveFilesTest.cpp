@@ -99,6 +99,34 @@ TEST(SaveFiles, AnEmptySaveFileGivesWayToItsLastGoodCopy) {
     }
 }
 
+TEST(SaveFiles, AnEmptySaveFileWithoutACopyStartsAnewWithAWarning) {
+    const struct {
+        const char* file;
+        int cleared, coins;
+        bool hasConsent;
+    } cases[] = {
+        {"inventoryData.dat", 3, 0, true},
+        {"levelData.dat", 0, 500, true},
+        {"userData.dat", 3, 500, false},
+    };
+    for (const auto& [file, cleared, coins, hasConsent] : cases) {
+        SCOPED_TRACE(file);
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(2); }
+        install.Write(file, "");
+        std::filesystem::remove(install.Path(file + std::string(".bak")));
+
+        PlayedGame game(install.Options());
+        game.expectsFaults = true;  // Progress that the level file lacks is reported.
+        EXPECT_EQ(game.Number("cleared"), cleared);
+        EXPECT_EQ(game.Count(ItemId::kCoin), coins);
+        EXPECT_EQ(UserData::IsAgreePrivacyPolicy(), hasConsent);
+        EXPECT_THAT(game.Host().Errors(), IsEmpty());
+        EXPECT_THAT(game.Host().Warnings(),
+                    Contains(install.Path(file) + " is empty and has no last good copy; it starts anew"));
+    }
+}
+
 TEST(SaveFiles, ATemporaryFileThatCannotBeClearedDoesNotBlockTheSave) {
     for (const bool holdsAFile : {false, true}) {
         SCOPED_TRACE(holdsAFile);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "data/saves/SaveSchema.h"
 #include "data/saves/nrbf/NrbfReader.h"
 #include "data/saves/nrbf/NrbfWriter.h"
@@ -28,6 +30,11 @@ std::string PairName() {
     return LevelCollectionName("KeyValuePair");
 }
 
+// The default comparer's class differs between runtimes.
+bool IsComparerName(std::string_view name) {
+    return name.starts_with(kCollections) && name.find("EqualityComparer") != name.npos;
+}
+
 bool IsSaveClass(const NrbfClass& type) {
     const std::string_view name = type.name;
     if (!type.isSystem) {
@@ -35,9 +42,7 @@ bool IsSaveClass(const NrbfClass& type) {
                name == SaveSchema<InventoryDataRoot>::kClassName ||
                name == SaveSchema<UserDataRoot>::kClassName;
     }
-    // The default comparer's class differs between runtimes.
-    const bool isComparer = name.starts_with(kCollections) && name.find("EqualityComparer") != name.npos;
-    return isComparer || name == DictionaryName() || name == PairName();
+    return IsComparerName(name) || name == DictionaryName() || name == PairName();
 }
 
 NrbfMember MemberFor(std::string name, bool) {
@@ -51,17 +56,39 @@ NrbfMember MemberFor(std::string name, const std::string&) {
 }
 NrbfMember MemberFor(std::string name, const NrbfClass& type) {
     return {std::move(name), type.isSystem ? NrbfType::SystemClass : NrbfType::Class, NrbfPrimitive::None,
-            type.name};
+            type.name, type.library};
 }
 
 template <class Record>
 NrbfClass ClassOf() {
-    NrbfClass type{std::string(SaveSchema<Record>::kClassName), false, {}};
+    NrbfClass type{std::string(SaveSchema<Record>::kClassName), false, {}, std::string(kLibrary)};
     const Record record;
     ForEachMember(record, [&](const auto& member, const auto& value) {
         type.members.push_back(MemberFor(std::string(member.name), value));
     });
     return type;
+}
+
+NrbfClass LevelRootClass() {
+    const NrbfClass dictionary{DictionaryName(), true, {}};
+    return {std::string(kLevelRootName), false, {MemberFor("levels", dictionary)}, std::string(kLibrary)};
+}
+
+// The dictionary describes its pairs only once it has held an entry. Reading, the comparer is left unnamed,
+// since any default comparer will do.
+NrbfClass DictionaryClass(std::string comparer, bool hasPairs) {
+    NrbfClass dictionary{
+        DictionaryName(),
+        true,
+        {MemberFor("Version", 0), MemberFor("Comparer", NrbfClass{std::move(comparer), true, {}}),
+         MemberFor("HashSize", 0)}};
+    if (hasPairs)
+        dictionary.members.push_back(MemberFor("KeyValuePairs", NrbfClass{PairName() + "[]", true, {}}));
+    return dictionary;
+}
+
+NrbfClass PairClass() {
+    return {PairName(), true, {MemberFor("key", 0), MemberFor("value", ClassOf<UserLevelData>())}};
 }
 
 template <class Record>
@@ -80,7 +107,7 @@ int HashSizeFor(int count) {
 
 void WritePairs(NrbfWriter& out, std::int32_t arrayId, const std::map<int, UserLevelData>& levels) {
     const NrbfClass level = ClassOf<UserLevelData>();
-    const NrbfClass pair{PairName(), true, {MemberFor("key", 0), MemberFor("value", level)}};
+    const NrbfClass pair = PairClass();
     std::map<int, std::int32_t> ids;
     out.BeginArray(arrayId, static_cast<std::int32_t>(levels.size()), pair);
     for (const auto& [number, record] : levels) {
@@ -98,12 +125,7 @@ void WriteDictionary(NrbfWriter& out, std::int32_t id, const std::map<int, UserL
     const int count = static_cast<int>(levels.size());
     const NrbfClass comparer{
         fmt::format("{}GenericEqualityComparer`1[[{}]]", kCollections, kInt32), true, {}};
-    const NrbfClass pairs{PairName() + "[]", true, {}};
-    NrbfClass dictionary{
-        DictionaryName(),
-        true,
-        {MemberFor("Version", 0), MemberFor("Comparer", comparer), MemberFor("HashSize", 0)}};
-    if (count > 0) dictionary.members.push_back(MemberFor("KeyValuePairs", pairs));
+    const NrbfClass dictionary = DictionaryClass(comparer.name, count > 0);
 
     const std::int32_t comparerId = out.NewId();
     const std::int32_t pairsId = out.NewId();
@@ -116,12 +138,49 @@ void WriteDictionary(NrbfWriter& out, std::int32_t id, const std::map<int, UserL
     if (count > 0) WritePairs(out, pairsId, levels);
 }
 
-const NrbfObject* ObjectAt(const NrbfGraph& graph, const NrbfValue& value, std::string_view className) {
-    const auto* object = graph.Follow<NrbfObject>(value);
-    if (object && object->type->name != className) {
-        throw NrbfError(
-            fmt::format("a \"{:.80}\" stands where a \"{:.80}\" belongs", object->type->name, className));
+bool IsOfType(const NrbfMember& found, const NrbfMember& expected) {
+    const bool isAnyComparer = expected.type == NrbfType::SystemClass && expected.className.empty() &&
+                               IsComparerName(found.className);
+    return found.type == expected.type && found.primitive == expected.primitive &&
+           found.library == expected.library && (found.className == expected.className || isAnyComparer);
+}
+
+// "KeyValuePair" for the system's generic classes.
+std::string_view ShortName(std::string_view name) {
+    name = name.substr(0, name.find('`'));
+    return name.substr(name.rfind('.') + 1);
+}
+
+// A class that is described otherwise than the record is damage, as a cut file is: reading on would leave the
+// members that it does not name at a new record's values. Members may come in any order.
+void CheckLayout(const NrbfClass& found, const NrbfClass& expected, std::string_view optional) {
+    const std::string_view name = ShortName(expected.name);
+    if (found.library != expected.library) {
+        throw NrbfError(fmt::format("{} comes from the library \"{:.80}\"", name, found.library));
     }
+    for (const NrbfMember& member : found.members) {
+        const auto match = std::ranges::find(expected.members, member.name, &NrbfMember::name);
+        if (match == expected.members.end())
+            throw NrbfError(fmt::format("{} has no member \"{:.80}\"", name, member.name));
+        if (!IsOfType(member, *match))
+            throw NrbfError(fmt::format("the member \"{}\" of {} is of another type", member.name, name));
+    }
+    for (const NrbfMember& member : expected.members) {
+        if (member.name != optional &&
+            std::ranges::find(found.members, member.name, &NrbfMember::name) == found.members.end())
+            throw NrbfError(fmt::format("{} lacks the member \"{}\"", name, member.name));
+    }
+}
+
+const NrbfObject* ObjectAt(const NrbfGraph& graph, const NrbfValue& value, const NrbfClass& expected,
+                           std::string_view optional = {}) {
+    const auto* object = graph.Follow<NrbfObject>(value);
+    if (!object) return nullptr;
+    if (object->type->name != expected.name) {
+        throw NrbfError(
+            fmt::format("a \"{:.80}\" stands where a \"{:.80}\" belongs", object->type->name, expected.name));
+    }
+    CheckLayout(*object->type, expected, optional);
     return object;
 }
 
@@ -138,14 +197,34 @@ void ReadMember(const NrbfGraph& graph, const NrbfObject& object, std::string_vi
     }
 }
 
+// A record that nothing refers to was cut off from its place, as a changed count of entries leaves one.
+void CheckEveryRecordBelongs(const NrbfGraph& graph) {
+    if (!graph.ReachesEveryRecord()) throw NrbfError("the file holds records that belong nowhere in it");
+}
+
 template <class Record>
 Record ReadRecord(const NrbfGraph& graph, const NrbfValue& value) {
     Record record;
-    if (const NrbfObject* object = ObjectAt(graph, value, SaveSchema<Record>::kClassName)) {
+    if (const NrbfObject* object = ObjectAt(graph, value, ClassOf<Record>())) {
         ForEachMember(
             record, [&](const auto& member, auto& field) { ReadMember(graph, *object, member.name, field); });
     }
     return record;
+}
+
+std::map<int, UserLevelData> ReadLevels(const NrbfGraph& graph, const NrbfArray& pairs) {
+    std::map<int, UserLevelData> levels;
+    const NrbfClass pairClass = PairClass();
+    for (const NrbfValue& element : pairs) {
+        const NrbfObject* pair = ObjectAt(graph, element, pairClass);
+        if (!pair) throw NrbfError("an entry of the level dictionary is null");
+        int number = 0;
+        ReadMember(graph, *pair, "key", number);
+        if (!levels.emplace(number, ReadRecord<UserLevelData>(graph, pair->Member("value"))).second) {
+            throw NrbfError(fmt::format("level {} is listed twice", number));
+        }
+    }
+    return levels;
 }
 
 }  // namespace
@@ -160,11 +239,9 @@ std::string EncodeSave(const Root& root) {
 
 template <>
 std::string EncodeSave(const UserLevelDataRoot& root) {
-    const NrbfClass dictionary{DictionaryName(), true, {}};
     NrbfWriter out(kLibrary);
     const std::int32_t dictionaryId = out.NewId();
-    out.BeginObject(NrbfWriter::kRootId,
-                    {std::string(kLevelRootName), false, {MemberFor("levels", dictionary)}});
+    out.BeginObject(NrbfWriter::kRootId, LevelRootClass());
     out.Reference(dictionaryId);
     WriteDictionary(out, dictionaryId, root.levels);
     return out.Finish();
@@ -173,29 +250,22 @@ std::string EncodeSave(const UserLevelDataRoot& root) {
 template <class Root>
 Root DecodeSave(std::string_view bytes) {
     const NrbfGraph graph = ReadNrbf(bytes, IsSaveClass);
-    return ReadRecord<Root>(graph, graph.root);
+    Root root = ReadRecord<Root>(graph, graph.root);
+    CheckEveryRecordBelongs(graph);
+    return root;
 }
 
 template <>
 UserLevelDataRoot DecodeSave(std::string_view bytes) {
     const NrbfGraph graph = ReadNrbf(bytes, IsSaveClass);
-    const NrbfValue levels = ObjectAt(graph, graph.root, kLevelRootName)->Member("levels");
-    const NrbfObject* dictionary = ObjectAt(graph, levels, DictionaryName());
+    const NrbfValue levels = ObjectAt(graph, graph.root, LevelRootClass())->Member("levels");
+    const NrbfObject* dictionary = ObjectAt(graph, levels, DictionaryClass({}, true), "KeyValuePairs");
     const NrbfArray* pairs =
         dictionary ? graph.Follow<NrbfArray>(dictionary->Member("KeyValuePairs")) : nullptr;
-    if (!pairs) return {};
 
     UserLevelDataRoot root;
-    const std::string pairName = PairName();
-    for (const NrbfValue& element : *pairs) {
-        const NrbfObject* pair = ObjectAt(graph, element, pairName);
-        if (!pair) throw NrbfError("an entry of the level dictionary is null");
-        int number = 0;
-        ReadMember(graph, *pair, "key", number);
-        if (!root.levels.emplace(number, ReadRecord<UserLevelData>(graph, pair->Member("value"))).second) {
-            throw NrbfError(fmt::format("level {} is listed twice", number));
-        }
-    }
+    if (pairs) root.levels = ReadLevels(graph, *pairs);
+    CheckEveryRecordBelongs(graph);
     return root;
 }
 

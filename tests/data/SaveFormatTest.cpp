@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/saves/SaveSchema.h"
 #include "data/saves/nrbf/NrbfWriter.h"
 #include "tests/data/support/PlayerWorld.h"
 
@@ -20,6 +21,9 @@ void ForEachSample(Check check) {
         check(UserDataRoot(), SampleFile(folder + "userData.dat"));
     }
 }
+
+constexpr std::string_view kLibrary =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 std::string Replaced(std::string bytes, const std::string& from, const std::string& to) {
     return bytes.replace(bytes.find(from), from.size(), to);
@@ -129,17 +133,44 @@ TEST(SaveFormat, ReadsNullSharedLongAndForeignTexts) {
     EXPECT_EQ(DecodeSave<UserDataRoot>(EncodeSave(user)), user);
 }
 
-TEST(SaveFormat, MatchesMembersByNameAndLeavesAbsentOnesNew) {
-    NrbfWriter out("library");
-    out.BeginObject(NrbfWriter::kRootId, {"DataManager+UserDataRoot",
-                                          false,
-                                          {{"giftNumber", NrbfType::String},
-                                           {"retired", NrbfType::Primitive, NrbfPrimitive::Int32},
-                                           {"shootCount", NrbfType::Primitive, NrbfPrimitive::Int32}}});
-    out.Value("g"s);
-    out.Value(1);
-    out.Value(-2);
-    EXPECT_EQ(DecodeSave<UserDataRoot>(out.Finish()), (UserDataRoot{.shootCount = -2, .giftNumber = "g"}));
+// Reading such a class would leave the members that it does not name at a new record's values.
+TEST(SaveFormat, RefusesAClassDescribedOtherwiseThanItsRecord) {
+    const auto inventory = [](std::vector<NrbfMember> members, std::string_view library = kLibrary) {
+        NrbfWriter out(library);
+        out.BeginObject(NrbfWriter::kRootId, {"DataManager+InventoryDataRoot", false, members});
+        for (const NrbfMember& member : members) {
+            if (member.type == NrbfType::String) out.Value("7"s);
+            if (member.type == NrbfType::Primitive) out.Value(7);
+        }
+        return out.Finish();
+    };
+    std::vector<NrbfMember> reversed;
+    for (const auto& member : SaveSchema<InventoryDataRoot>::kMembers)
+        reversed.insert(reversed.begin(),
+                        {std::string(member.name), NrbfType::Primitive, NrbfPrimitive::Int32});
+    ASSERT_EQ(DecodeSave<InventoryDataRoot>(inventory(reversed)).weekendpack, 7);
+
+    const std::string levels = SampleFile("level-26/levelData.dat");
+    using Read = void (*)(std::string_view);
+    const Read asLevels = [](std::string_view bytes) { DecodeSave<UserLevelDataRoot>(bytes); };
+    const Read asInventory = [](std::string_view bytes) { DecodeSave<InventoryDataRoot>(bytes); };
+    const std::tuple<Read, std::string, const char*> cases[] = {
+        {asLevels, Replaced(levels, "\x05value", "\x05walue"), R"(KeyValuePair has no member "walue")"},
+        {asLevels, Replaced(levels, "\x08HashSize", "\x08HashSizf"),
+         R"(Dictionary has no member "HashSizf")"},
+        {asLevels, Replaced(levels, "\x09starCount", "\x09starCounu"),
+         R"(DataManager+UserLevelData has no member "starCounu")"},
+        {asInventory, inventory({{"coin", NrbfType::Primitive, NrbfPrimitive::Int32}}),
+         R"(DataManager+InventoryDataRoot lacks the member "rainbow")"},
+        {asInventory, inventory({{"coin", NrbfType::String}}),
+         R"(the member "coin" of DataManager+InventoryDataRoot is of another type)"},
+        {asInventory, inventory(reversed, "Assembly-CSharq"),
+         R"(DataManager+InventoryDataRoot comes from the library "Assembly-CSharq")"},
+    };
+    for (const auto& [read, bytes, message] : cases) {
+        const auto readCase = [read = read, &bytes = bytes] { read(bytes); };
+        EXPECT_THAT(readCase, ThrowsMessage<NrbfError>(HasSubstr(message)));
+    }
 }
 
 TEST(SaveRecords, LogFormsLabelPacksByIdAndLeaveOutTheGift) {

@@ -5,6 +5,7 @@
 #include "data/AppState.h"
 #include "data/player/InventoryData.h"
 #include "data/player/UserData.h"
+#include "data/saves/SaveFile.h"
 #include "data/saves/SaveFormat.h"
 #include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Preferences.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -223,6 +225,75 @@ TEST(Storage, ADamagedFileIsSetAsideAndItsLastGoodCopyUsed) {
         world.Relaunch();
         EXPECT_EQ(InventoryData::GetItemCount("Coin"), coins);
     }
+}
+
+// A flipped bit may change the value that it lies in, which then writes back as the saved file but for that
+// byte (a flag reads any byte but 0 as true), or a level's number, which moves its progress to another level.
+template <class Root>
+bool IsReadAsWritten(const Root& read, const std::string& saved, std::size_t flipped) {
+    std::string written = EncodeSave(read);
+    if (written.size() != saved.size()) return false;
+    written[flipped] = saved[flipped];
+    return written == saved;
+}
+
+bool IsRenumbered(const UserLevelDataRoot& read, const UserLevelDataRoot& saved) {
+    const auto onlyIn = [](const UserLevelDataRoot& some, const UserLevelDataRoot& other) {
+        std::vector<UserLevelData> levels;
+        for (const auto& [number, level] : some.levels) {
+            if (!other.levels.contains(number) || other.levels.at(number) != level) levels.push_back(level);
+        }
+        return levels;
+    };
+    const auto gone = onlyIn(saved, read);
+    return gone.size() == 1 && onlyIn(read, saved) == gone && read.levels.size() == saved.levels.size();
+}
+bool IsRenumbered(const auto&, const auto&) {
+    return false;
+}
+
+TEST(Storage, AFileWithAnyOneBitFlippedIsReadWithAllItsMembersOrItsLastGoodCopyIsUsed) {
+    PlayerWorld world;
+    world.StartUp();
+    const std::string path = "/data/flipped.dat";
+    const auto flipEveryBit = [&]<class Root>(const std::string& saved) {
+        const Root record = DecodeSave<Root>(saved);
+        int damaged = 0;
+        for (std::size_t at = 0; at < saved.size(); ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                std::string flipped = saved;
+                flipped[at] = static_cast<char>(flipped[at] ^ (1 << bit));
+                world.files->Replace(path, flipped);
+                world.files->Replace(path + ".bak", saved);
+                world.files->Remove(path + ".unreadable");
+                SaveFile<Root> file;
+                file.SetPath(path);
+                file.Load();
+
+                const std::vector<std::string> errors = world.TakeErrors();
+                const std::size_t reports = world.TakeEvents("BUG").size();
+                if (errors.empty()) {
+                    // Before counts that cannot be are taken as 0.
+                    const Root read = DecodeSave<Root>(flipped);
+                    ASSERT_TRUE(IsReadAsWritten(read, saved, at) || IsRenumbered(read, record))
+                        << "byte " << at << ", bit " << bit;
+                    ASSERT_EQ(reports, 0);
+                } else {
+                    ++damaged;
+                    ASSERT_THAT(errors, ElementsAre(AllOf(HasSubstr(path + " is unreadable ("),
+                                                          HasSubstr("kept as " + path + ".unreadable"))));
+                    ASSERT_EQ(file.Get(), record) << "byte " << at << ", bit " << bit;
+                    ASSERT_EQ(reports, 1);
+                }
+            }
+        }
+        EXPECT_GT(damaged, 0);
+    };
+    const UserLevelDataRoot twoLevels{{{3, {3, 2, 4500, 1, true}}, {21, {0, 1, 800, 6, false}}}};
+    flipEveryBit.operator()<UserLevelDataRoot>(EncodeSave(twoLevels));
+    flipEveryBit.operator()<UserLevelDataRoot>(SampleFile("new/levelData.dat"));
+    flipEveryBit.operator()<InventoryDataRoot>(SampleFile("level-26/inventoryData.dat"));
+    flipEveryBit.operator()<UserDataRoot>(SampleFile("level-26/userData.dat"));
 }
 
 }  // namespace

@@ -127,6 +127,51 @@ TEST(SaveFiles, AnEmptySaveFileWithoutACopyStartsAnewWithAWarning) {
     }
 }
 
+// As a changed byte in a member's name leaves it, or a file that another program has written.
+TEST(SaveFiles, AClassDescribedOtherwiseThanItsRecordGivesWayToItsLastGoodCopy) {
+    const struct {
+        const char* file;
+        std::string from, to;
+        const char* mismatch;
+    } cases[] = {
+        {"levelData.dat", "\x05value", "\x05walue", R"(KeyValuePair has no member "walue")"},
+        {"inventoryData.dat",
+         "\x04"
+         "coin",
+         "\x04"
+         "coiX",
+         R"(DataManager+InventoryDataRoot has no member "coiX")"},
+        {"userData.dat", "Assembly-CSharp", "Assembly-CSharq",
+         R"(DataManager+UserDataRoot comes from the library "Assembly-CSharq, Version=0.0.0.0)"},
+    };
+    for (const auto& [file, from, to, mismatch] : cases) {
+        SCOPED_TRACE(file);
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(2); }
+        std::string damaged = install.Read(file);
+        install.Write(file, damaged.replace(damaged.find(from), from.size(), to));
+
+        PlayedGame game(install.Options());
+        game.expectsFaults = true;
+        EXPECT_EQ(game.Number("cleared"), 3);
+        EXPECT_EQ(game.Count(ItemId::kCoin), 500);
+        EXPECT_TRUE(UserData::IsAgreePrivacyPolicy());
+        const std::string path = install.Path(file);
+        EXPECT_THAT(game.Host().Errors(), ElementsAre(AllOf(HasSubstr(path + " is unreadable (" + mismatch),
+                                                            HasSubstr("kept as " + path + ".unreadable"))));
+        EXPECT_THAT(game.Sent("BUG"), ElementsAre(HasSubstr("E=Load - " + path + " is unreadable")));
+        game.Run("open 4\ndismiss\nshoot 90");
+        game.Wait(2);
+
+        game.Restart();
+        EXPECT_EQ(game.Number("cleared"), 4);
+        EXPECT_GE(game.Count(ItemId::kCoin), 500);
+        EXPECT_TRUE(UserData::IsAgreePrivacyPolicy());
+        EXPECT_EQ(install.Read(file + std::string(".unreadable")), damaged);
+        EXPECT_EQ(game.Host().Errors().size(), 1);
+    }
+}
+
 TEST(SaveFiles, ATemporaryFileThatCannotBeClearedDoesNotBlockTheSave) {
     for (const bool holdsAFile : {false, true}) {
         SCOPED_TRACE(holdsAFile);

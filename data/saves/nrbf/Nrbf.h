@@ -40,12 +40,14 @@ struct NrbfMember {
     NrbfType type = NrbfType::Primitive;
     NrbfPrimitive primitive = NrbfPrimitive::None;  // For the type Primitive.
     std::string className = {};                     // For the types SystemClass and Class.
+    std::string library = {};                       // For the type Class.
 };
 
 struct NrbfClass {
     std::string name;
     bool isSystem = false;
     std::vector<NrbfMember> members;
+    std::string library = {};  // Empty for a system class.
 };
 
 // A stream that is damaged or holds something other than was asked for.

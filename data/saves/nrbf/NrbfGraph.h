@@ -39,4 +39,7 @@ struct NrbfGraph {
         if (!target) throw NrbfError("a reference leads nowhere or to the wrong kind of record");
         return target;
     }
+
+    // Whether the root refers, through others or itself, to every record.
+    bool ReachesEveryRecord() const;
 };

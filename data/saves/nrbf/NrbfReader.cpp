@@ -78,14 +78,20 @@ private:
         }
     }
 
-    // A library may be declared in front of any record. Classes are told apart by name, so it is passed over.
+    // A library may be declared in front of any record, and is declared before a class names it.
     NrbfRecord NextRecord() {
         auto record = in.Byte<NrbfRecord>();
         for (; record == NrbfRecord::BinaryLibrary; record = in.Byte<NrbfRecord>()) {
-            in.Int32();
-            in.Text();
+            const std::int32_t id = in.Int32();
+            libraries[id] = in.Text();
         }
         return record;
+    }
+
+    std::string Library() {
+        const auto found = libraries.find(in.Int32());
+        if (found == libraries.end()) throw NrbfError("a class names a library that was never declared");
+        return found->second;
     }
 
     NrbfReference ReadNode(NrbfRecord record, int depth) {
@@ -123,7 +129,7 @@ private:
         for (NrbfMember& member : type.members) member.name = in.Text();
         for (NrbfMember& member : type.members) member.type = in.Byte<NrbfType>();
         for (NrbfMember& member : type.members) ReadTypeDetails(member);
-        if (!isSystem) in.Int32();  // Its library.
+        if (!isSystem) type.library = Library();
         return std::make_shared<const NrbfClass>(std::move(type));
     }
 
@@ -131,7 +137,7 @@ private:
         if (member.type > NrbfType::Class) throw NrbfError("a member has a type that is not allowed");
         if (member.type == NrbfType::Primitive) member.primitive = in.Byte<NrbfPrimitive>();
         if (member.type >= NrbfType::SystemClass) member.className = in.Text();
-        if (member.type == NrbfType::Class) in.Int32();  // Its library.
+        if (member.type == NrbfType::Class) member.library = Library();
     }
 
     NrbfObject ReadObject(std::shared_ptr<const NrbfClass> type, int depth) {
@@ -183,6 +189,7 @@ private:
     NrbfClassFilter isAllowed;
     // All arrays together never have more elements than the stream has bytes.
     std::size_t arrayBudget = in.Remaining();
+    std::map<std::int32_t, std::string> libraries;
     std::map<std::int32_t, std::shared_ptr<const NrbfClass>> classes;
     NrbfGraph graph;
 };

@@ -21,12 +21,10 @@ constexpr const char* kReporter = "DataManager";
 bool IsEmptyWithoutCopy(const GuardedFile& file) {
     try {
         Files& files = World::GetFiles();
-        if (files.Size(file.Path()) != 0 || files.Exists(file.CopyPath())) return false;
+        return files.Size(file.Path()) == 0 && !files.Exists(file.CopyPath());
     } catch (const FileError&) {
         return false;  // Reading will fail too, and deal with it.
     }
-    Log::Warning("{} is empty and has no last good copy; it starts anew", file.Path());
-    return true;
 }
 
 // A rename works even on a full disk, where a file left missing would read as a new player's next time.
@@ -65,7 +63,10 @@ void SaveFile<Root>::Load() {
     if (isChanged) return;
     BackgroundWriter::Get().Drain();
     record = {};
-    if (IsEmptyWithoutCopy(file.value())) return;
+    if (IsEmptyWithoutCopy(file.value())) {
+        Log::Warning("{} is empty and has no last good copy; it starts anew", file->Path());
+        return;
+    }
     const GuardedFile::Outcome outcome = file->Read([this](std::string_view bytes) {
         if (bytes.empty()) throw std::runtime_error("it is empty");
         record = DecodeSave<Root>(bytes);

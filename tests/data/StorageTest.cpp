@@ -273,7 +273,7 @@ TEST(Storage, AFileWithAnyOneBitFlippedIsReadWithAllItsMembersOrItsLastGoodCopyI
                 const std::vector<std::string> errors = world.TakeErrors();
                 const std::size_t reports = world.TakeEvents("BUG").size();
                 if (errors.empty()) {
-                    // Before counts that cannot be are taken as 0.
+                    // As the file holds it: loading takes a count that cannot be as 0.
                     const Root read = DecodeSave<Root>(flipped);
                     ASSERT_TRUE(IsReadAsWritten(read, saved, at) || IsRenumbered(read, record))
                         << "byte " << at << ", bit " << bit;

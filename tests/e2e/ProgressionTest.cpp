@@ -176,6 +176,34 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
     }
 }
 
+TEST(Missions, AWeekIsToldByItsYearAsWellAsItsNumber) {
+    const DateTime wednesday = DateTime::Of(Date::Of(2027, 2, 10), 10, 30);
+    // Where the player starts again after taking the bonus that Wednesday, and what the week's coins show.
+    const struct {
+        Date day;
+        bool isOfAnEarlierRelease;  // Whose week has no Monday beside it.
+        const char* coins;
+    } cases[] = {
+        {Date::Of(2027, 2, 14), false, "50/500"},  // the Sunday of that week
+        {Date::Of(2027, 1, 13), false, "50/500"},  // the clock set back four weeks
+        {Date::Of(2027, 2, 14), true, "50/500"},  {Date::Of(2027, 1, 13), true, "50/500"},
+        {Date::Of(2028, 1, 19), false, "0/500"},  // its number is then four weeks ahead
+        {Date::Of(2028, 2, 9), false, "0/500"},   // the same number
+        {Date::Of(2029, 2, 7), false, "0/500"},
+    };
+    for (const auto& [day, isOfAnEarlierRelease, coins] : cases) {
+        SCOPED_TRACE(day.ToString() + (isOfAnEarlierRelease ? " of an earlier release" : ""));
+        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = wednesday}});
+        game.Click("OnClickDailyBonusPopup");
+        TakeBonus(game);
+        if (isOfAnEarlierRelease) Preferences::DeleteKey("WEEKLY_QUEST_MONDAY");
+
+        RestartAfter(game, static_cast<int>((DateTime::Of(day, 10, 30) - wednesday) / DateTime::kHour));
+        OpenWeeklies(game);
+        EXPECT_THAT(game.Labels(), Contains(coins));
+    }
+}
+
 TEST(Missions, AFinishedMissionOutlivesAClockSetBackAndForwardAgain) {
     // A change of time zone, a day, a week and four weeks.
     for (const int hours : {1, 24, 7 * 24, 4 * 7 * 24}) {

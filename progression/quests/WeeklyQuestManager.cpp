@@ -95,6 +95,10 @@ void WeeklyQuestManager::Init() {
         MoveTo(monday);
 }
 
+DateTime WeeklyQuestManager::NextWeekTime() {
+    return DateTime::Of(State().monday + Date::kDaysInWeek);
+}
+
 const std::vector<WeeklyQuestData>& WeeklyQuestManager::GetWeeklyQuestData() {
     return ThisWeek().quests;
 }

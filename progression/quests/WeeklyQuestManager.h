@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/services/Calendar.h"
 #include "progression/quests/WeeklyQuestData.h"
 
 // This week's eight quests, Monday to Sunday, which the rest of the game reports to by catalogue index. They
@@ -13,6 +14,9 @@ public:
     // was set back up to four weeks, is kept as it is; one further ahead is taken for this week, as it
     // stands.
     static void Init();
+    // The Monday at which the loaded week gives way to the next; later than the coming one while the clock
+    // stands before the week.
+    static DateTime NextWeekTime();
     static const std::vector<WeeklyQuestData>& GetWeeklyQuestData();
     static bool IsAvailableQuest(int index);
 

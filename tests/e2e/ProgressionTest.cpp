@@ -177,30 +177,46 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
 }
 
 TEST(Missions, AWeekIsToldByItsYearAsWellAsItsNumber) {
-    const DateTime wednesday = DateTime::Of(Date::Of(2027, 2, 10), 10, 30);
-    // Where the player starts again after taking the bonus that Wednesday, and what the week's coins show.
+    const Date wednesday = Date::Of(2027, 2, 10);
+    // The Wednesday of week 52, whose Sunday is in 2030; that year has no week 0.
+    const Date newYear = Date::Of(2030, 1, 2);
+    // The player takes the bonus on a Wednesday and starts again at half past ten on another day. Beside the
+    // week's text the preferences hold its Monday "as written", "none" (a text of an earlier release) or the
+    // Monday of another week (a save cut short between the user file and the preferences).
     const struct {
+        Date taken;
+        std::string_view monday;
         Date day;
-        bool isOfAnEarlierRelease;  // Whose week has no Monday beside it.
-        const char* coins;
+        std::vector<std::string> shown;
     } cases[] = {
-        {Date::Of(2027, 2, 14), false, "50/500"},  // the Sunday of that week
-        {Date::Of(2027, 1, 13), false, "50/500"},  // the clock set back four weeks
-        {Date::Of(2027, 2, 14), true, "50/500"},  {Date::Of(2027, 1, 13), true, "50/500"},
-        {Date::Of(2028, 1, 19), false, "0/500"},  // its number is then four weeks ahead
-        {Date::Of(2028, 2, 9), false, "0/500"},   // the same number
-        {Date::Of(2029, 2, 7), false, "0/500"},
+        {wednesday, "as written", Date::Of(2027, 2, 14), {"50/500", "Refresh Timer: 00d 13h"}},
+        // The clock set back four weeks: the week is kept, and counts down to its own end.
+        {wednesday, "as written", Date::Of(2027, 1, 13), {"50/500", "Refresh Timer: 32d 13h"}},
+        {wednesday, "none", Date::Of(2027, 2, 14), {"50/500"}},
+        {wednesday, "none", Date::Of(2027, 1, 13), {"50/500", "Refresh Timer: 32d 13h"}},
+        {wednesday, "as written", Date::Of(2028, 1, 19), {"0/500"}},  // its number is then three weeks ahead
+        {wednesday, "as written", Date::Of(2028, 2, 9), {"0/500"}},   // the same number
+        {wednesday, "as written", Date::Of(2029, 2, 7), {"0/500"}},
+        {newYear, "as written", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 11d 13h"}},
+        {newYear, "none", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 11d 13h"}},
+        {newYear, "none", Date::Of(2030, 1, 7), {"0/500"}},
+        // The user file holds the week, the preferences the Monday before it; and the other way round.
+        {wednesday, "20270201", Date::Of(2027, 2, 14), {"50/500"}},
+        {wednesday, "20270215", Date::Of(2027, 2, 15), {"0/500"}},
     };
-    for (const auto& [day, isOfAnEarlierRelease, coins] : cases) {
-        SCOPED_TRACE(day.ToString() + (isOfAnEarlierRelease ? " of an earlier release" : ""));
-        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = wednesday}});
+    for (const auto& [taken, monday, day, shown] : cases) {
+        SCOPED_TRACE(fmt::format("from {} to {}, Monday {}", taken.ToString(), day.ToString(), monday));
+        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(taken, 10, 30)}});
         game.Click("OnClickDailyBonusPopup");
         TakeBonus(game);
-        if (isOfAnEarlierRelease) Preferences::DeleteKey("WEEKLY_QUEST_MONDAY");
+        if (monday == "none")
+            Preferences::DeleteKey("WEEKLY_QUEST_MONDAY");
+        else if (monday != "as written")
+            Preferences::SetString("WEEKLY_QUEST_MONDAY", monday);
 
-        RestartAfter(game, static_cast<int>((DateTime::Of(day, 10, 30) - wednesday) / DateTime::kHour));
+        RestartAfter(game, static_cast<int>((DateTime::Of(day) - DateTime::Of(taken)) / DateTime::kHour));
         OpenWeeklies(game);
-        EXPECT_THAT(game.Labels(), Contains(coins));
+        EXPECT_THAT(game.Labels(), IsSupersetOf(shown));
     }
 }
 

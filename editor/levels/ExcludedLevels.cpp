@@ -13,7 +13,8 @@ constexpr int kPickedLevels[] = {125,  136,  219,  414,  415,  425,  426,  427, 
                                  721,  731,  733,  747,  758,  772,  842,  873,  876, 887, 923, 993, 1039,
                                  1052, 1061, 1063, 1069, 1077, 1145, 1159, 1177, 1416};
 
-// Below it a stage would show locked boosters.
+// Below it a stage would show locked boosters. Unlimited moves, not among them, are open in a treasure-hunt
+// stage once the player has been given them.
 constexpr int LastUnlockLevel() {
     return std::ranges::max(kBoosters, {}, &Booster::unlockLevel).unlockLevel;
 }

@@ -178,7 +178,7 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
 
 TEST(Missions, AWeekIsToldByItsYearAsWellAsItsNumber) {
     const Date wednesday = Date::Of(2027, 2, 10);
-    // The Wednesday of week 52, whose Sunday is in 2030; that year has no week 0.
+    // A Wednesday of week 52, whose Monday is the last day of 2029; 2030 has no week 0.
     const Date newYear = Date::Of(2030, 1, 2);
     // The player takes the bonus on a Wednesday and starts again at half past ten on another day. Beside the
     // week's text the preferences hold its Monday "as written", "none" (a text of an earlier release) or the

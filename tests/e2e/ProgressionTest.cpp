@@ -178,8 +178,9 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
 
 TEST(Missions, AWeekIsToldByItsYearAsWellAsItsNumber) {
     const Date wednesday = Date::Of(2027, 2, 10);
-    // A Wednesday of week 52, whose Monday is the last day of 2029; 2030 has no week 0.
-    const Date newYear = Date::Of(2030, 1, 2);
+    // Across New Year: week 52 begins on the last day of 2029, and 2030 has no week 0.
+    const Date weekFiftyTwo = Date::Of(2030, 1, 2);
+    const Date weekOne = Date::Of(2030, 1, 9);
     // The player takes the bonus on a Wednesday and starts again at half past ten on another day. Beside the
     // week's text the preferences hold its Monday "as written", "none" (a text of an earlier release) or the
     // Monday of another week (a save cut short between the user file and the preferences).
@@ -197,9 +198,9 @@ TEST(Missions, AWeekIsToldByItsYearAsWellAsItsNumber) {
         {wednesday, "as written", Date::Of(2028, 1, 19), {"0/500"}},  // its number is then three weeks ahead
         {wednesday, "as written", Date::Of(2028, 2, 9), {"0/500"}},   // the same number
         {wednesday, "as written", Date::Of(2029, 2, 7), {"0/500"}},
-        {newYear, "as written", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 11d 13h"}},
-        {newYear, "none", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 11d 13h"}},
-        {newYear, "none", Date::Of(2030, 1, 7), {"0/500"}},
+        {weekOne, "as written", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 18d 13h"}},
+        {weekOne, "none", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 18d 13h"}},
+        {weekFiftyTwo, "none", Date::Of(2030, 1, 7), {"0/500"}},
         // The user file holds the week, the preferences the Monday before it; and the other way round.
         {wednesday, "20270201", Date::Of(2027, 2, 14), {"50/500"}},
         {wednesday, "20270215", Date::Of(2027, 2, 15), {"0/500"}},

@@ -11,9 +11,6 @@ struct LevelData;
 // Ten points for each entry of the board, children of big blocks included.
 int GetStar1Score(const LevelData& level);
 
-// These levels have class 0 in the difficulty table, however hard they are.
-bool IsExcludedFromModes(int levelNumber);
-
 // Why time attack and treasure hunt could not use this row of the difficulty table, with a catalogue of
 // `levelCount` levels; nothing when they can.
 std::optional<std::string> FindDifficultyFault(const DifficultyLevelData& row, int levelCount);

@@ -2,6 +2,7 @@
 #include "data/levels/DifficultyLevelData.h"
 #include "data/levels/PackageData.h"
 #include "data/levels/RecordFile.h"
+#include "editor/levels/ExcludedLevels.h"
 #include "editor/logs/ExportRows.h"
 #include "editor/logs/FirstSeen.h"
 #include "editor/logs/PlayLogTools.h"

@@ -84,8 +84,7 @@ Routine DailyQuestPopup::CoQuestTimer(DAILYQUESTPOPUP_TYPE tab) {
         if (tab == DAILIES)
             co_await CoCountdown(timer, DailyQuestManager::NextDayTime(), HoursText);
         else
-            co_await CoCountdown(timer, DateTime::Of(Date::Today().StartOfWeek() + Date::kDaysInWeek),
-                                 DaysText);
+            co_await CoCountdown(timer, WeeklyQuestManager::NextWeekTime(), DaysText);
         while (!IsClickable() || Brindle::BRPopupManager::IsOpenedPopup("RewardPopup")) co_await NextFrame();
         SetDailyQuest();
         SetWeeklyQuest();

@@ -15,13 +15,21 @@ namespace {
 
 using WeeklyQuestRules::Week;
 
+// The year of the stored week, which its text does not hold, is told by its Monday, kept beside it.
+constexpr std::string_view kMondayKey = "WEEKLY_QUEST_MONDAY";
+
 struct Weeklies {
     Week week;
+    Date monday;
     int clearLevelCount = 0;
 };
 
+Weeklies& State() {
+    return World::Local<Weeklies>();
+}
+
 Week& ThisWeek() {
-    return World::Local<Weeklies>().week;
+    return State().week;
 }
 
 WeeklyQuestData* Find(int index) {
@@ -30,7 +38,7 @@ WeeklyQuestData* Find(int index) {
 }
 
 int LevelsLeft() {
-    int& cleared = World::Local<Weeklies>().clearLevelCount;
+    int& cleared = State().clearLevelCount;
     if (cleared == 0) cleared = LevelProgress::ClearedCount();
     return static_cast<int>(AppState::Get().levels.size()) - cleared;
 }
@@ -43,22 +51,52 @@ std::optional<Week> StoredWeek() {
     return week;
 }
 
-// A clock set back finds the stored week as it was, until the clock passes that week.
-void SetWeeklyQuestData(Date today) {
-    if (const auto stored = StoredWeek(); stored && !StoredDates::IsPastWeek(stored->number, today)) {
+// Without its Monday (a text of an earlier release), or with one of another week (a save cut short between
+// the two), the stored week is told by its number alone.
+std::optional<Date> StoredMonday(int number, Date today) {
+    const std::optional<Date> monday = StoredDates::Read(kMondayKey);
+    if (monday && StoredDates::WeekNumber(*monday) == number) return monday->StartOfWeek();
+    return StoredDates::ComingMondayOf(number, today);
+}
+
+void Store() {
+    UserData::SetWeeklyQuestInfo(WeeklyQuestRules::Format(ThisWeek()));
+    StoredDates::Write(kMondayKey, State().monday);
+}
+
+// The week is this one from now on, with all that it holds.
+void MoveTo(Date monday) {
+    State().monday = monday;
+    ThisWeek().number = StoredDates::WeekNumber(monday);
+    Store();
+}
+
+// A clock set back finds the stored week as it was, until the clock passes that week. A week far ahead
+// becomes this week, with its progress and its claims.
+void SetWeeklyQuestData(Date monday) {
+    const auto stored = StoredWeek();
+    const auto storedMonday = stored ? StoredMonday(stored->number, monday) : std::nullopt;
+    if (storedMonday && !StoredDates::IsPassed(*storedMonday, monday)) {
         ThisWeek() = *stored;
+        MoveTo(StoredDates::IsFarAhead(*storedMonday, monday) ? monday : *storedMonday);
     } else {
-        ThisWeek() = WeeklyQuestRules::NewWeek(StoredDates::WeekNumber(today), LevelsLeft());
-        UserData::SetWeeklyQuestInfo(WeeklyQuestRules::Format(ThisWeek()));
+        ThisWeek() = WeeklyQuestRules::NewWeek(StoredDates::WeekNumber(monday), LevelsLeft());
+        MoveTo(monday);
     }
 }
 
 }  // namespace
 
 void WeeklyQuestManager::Init() {
-    const Date today = Date::Today();
-    if (ThisWeek().quests.empty() || StoredDates::IsPastWeek(ThisWeek().number, today))
-        SetWeeklyQuestData(today);
+    const Date monday = Date::Today().StartOfWeek();
+    if (ThisWeek().quests.empty() || StoredDates::IsPassed(State().monday, monday))
+        SetWeeklyQuestData(monday);
+    else if (StoredDates::IsFarAhead(State().monday, monday))
+        MoveTo(monday);
+}
+
+DateTime WeeklyQuestManager::NextWeekTime() {
+    return DateTime::Of(State().monday + Date::kDaysInWeek);
 }
 
 const std::vector<WeeklyQuestData>& WeeklyQuestManager::GetWeeklyQuestData() {
@@ -107,6 +145,6 @@ void WeeklyQuestManager::ClaimReward(int index) {
 
 void WeeklyQuestManager::Save() {
     if (ThisWeek().quests.empty()) return;
-    UserData::SetWeeklyQuestInfo(WeeklyQuestRules::Format(ThisWeek()));
+    Store();
     AppState::SaveUser();
 }

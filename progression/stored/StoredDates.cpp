@@ -12,11 +12,6 @@ namespace StoredDates {
 namespace {
 
 constexpr std::size_t kYearDigits = 4;
-// Week numbers run from 0 to 52.
-constexpr int kWeekNumbers = 53;
-// A number further ahead than the days that a clock may be set back is a week long gone: a player coming back
-// after most of a year would otherwise find it kept.
-constexpr int kWeeksThatMayCome = kMostDaysAhead / Date::kDaysInWeek;
 
 std::vector<std::string_view> DigitRuns(std::string_view text) {
     constexpr std::string_view kDigits = "0123456789";
@@ -79,9 +74,11 @@ Date MondayOf(int year, int weekNumber) {
     return firstDay + (Date::kDaysInWeek - firstDay.DayOfWeek()) % Date::kDaysInWeek;
 }
 
-bool IsPastWeek(int storedWeek, Date today) {
-    const int weeksAhead = ((storedWeek - WeekNumber(today)) % kWeekNumbers + kWeekNumbers) % kWeekNumbers;
-    return weeksAhead > kWeeksThatMayCome;
+std::optional<Date> ComingMondayOf(int weekNumber, Date today) {
+    const Date thisMonday = today.StartOfWeek();
+    for (Date monday = thisMonday; monday - thisMonday <= kMostDaysAhead; monday = monday + Date::kDaysInWeek)
+        if (WeekNumber(monday) == weekNumber) return monday;
+    return std::nullopt;
 }
 
 }  // namespace StoredDates

@@ -20,8 +20,8 @@ inline bool IsPassed(std::optional<Date> day, Date today) {
 }
 
 // How far back a clock may be set, by a change of time zone, by a day or a week, or by the player, and still
-// find what was kept for the later day or week as it stands. A week kept by its number alone is taken for one
-// still to come within the same span.
+// find what was kept for the later day or week as it stands. A week known by its number alone is taken for
+// one still to come within the same span.
 constexpr int kMostDaysAhead = 4 * Date::kDaysInWeek;
 
 // Whether a stored day or Monday lies further ahead of the clock than that. A clock once set far ahead and
@@ -42,9 +42,9 @@ std::optional<Date> ParseOld(std::string_view text, bool isMonthFirst);
 int WeekNumber(Date day);
 // The Monday of that week number in that year, the year being the Monday's own.
 Date MondayOf(int year, int weekNumber);
-// Whether the week of `today` comes after a week stored by its number alone. Having no year, the number of a
-// week up to `kMostDaysAhead` days ahead is taken for a week still to come (the clock was set back), any
-// other for one gone by.
-bool IsPastWeek(int storedWeek, Date today);
+// The Monday of a week known by its number alone, as the records of earlier releases keep it. Having no year,
+// the number of this week or of one up to `kMostDaysAhead` days ahead is taken for that week (the clock was
+// set back); any other is of a week gone by, and gives none.
+std::optional<Date> ComingMondayOf(int weekNumber, Date today);
 
 }  // namespace StoredDates

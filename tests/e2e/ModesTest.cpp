@@ -1,16 +1,21 @@
 #include <fmt/core.h>
 
+#include <regex>
+
 #include "board/grid/BubbleGrid.h"
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
 #include "data/player/UserData.h"
 #include "engine/core/Object.h"
 #include "engine/storage/Preferences.h"
+#include "platform/system/Folders.h"
 #include "progression/modes/TimeAttackHelper.h"
 #include "progression/modes/TreasureHuntHelper.h"
+#include "progression/modes/TreasureHuntRules.h"
 #include "progression/quests/WeeklyQuestManager.h"
 #include "puzzle/PuzzleCtrl.h"
 #include "tests/e2e/support/PlayedGame.h"
+#include "tutorial/TutorialInfo.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -567,6 +572,44 @@ TEST(Modes, AClockPutRightFromYearsAheadKeepsEachDayAndWeekTillTheNextMidnightOr
     game.Click("OnClickTimeAttack");
     EXPECT_THAT(game.Labels(), testing::AllOf(Contains("Remaining attempts: 3"),
                                               Contains(MatchesRegex("\\(Resets in 23h 2.m\\)"))));
+}
+
+// The shipped levels, whose first hundred hold the opening, with its locked boosters, and many tutorials.
+TEST(Modes, TheirLevelsPlayAsStagesWithEveryBoosterAndNoLesson) {
+    // Players on level 111; with the first two seeds the hunt's third and second stages were once levels 5
+    // and 18.
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        PlayedGame game({.cleared = 110,
+                         .coins = 0,
+                         .levelFolder = Folders::Assets() + "/Data",
+                         .host = {.seed = seed, .now = DateTime::Of(Date::Of(2027, 2, 10), 8)}});
+        for (int index = 0; index < 3; ++index) {
+            const int number = TimeAttackHelper::GetLevel(index).levelNumber;
+            const bool isALesson =
+                number < PuzzleCtrl::GetUnlockLevel(ItemId::kRainbow) || TutorialInfo::GetTutorial(number, 0);
+            EXPECT_FALSE(isALesson) << "time attack's level " << number;
+        }
+        // Every stage open, to be tried in turn.
+        UserData::SetTreasureHuntReward(
+            std::regex_replace(UserData::TreasureHuntReward(), std::regex(",0"), ",1"));
+        RestartAndVisit(game, "OnClickTreasureHunt");
+        for (int stage = 1; stage <= TreasureHuntRules::kStageCount; ++stage) {
+            const LevelData& level = TreasureHuntHelper::GetLevel(stage - 1);
+            SCOPED_TRACE(fmt::format("stage {}, level {}", stage, level.levelNumber));
+            game.Click(fmt::format("Stage{}", stage));
+            AwaitLevel(game, level);
+            game.WaitUntil("the start", [&] {
+                return game.CanTap("OK") || !game.Dialogs().empty() || PuzzleCtrl::Instance()->TakesInput();
+            });
+            EXPECT_FALSE(game.CanTap("OK")) << "a tutorial";
+            game.Run("dismiss");
+            EXPECT_THAT(game.Labels(), Not(Contains(MatchesRegex("Lv\\.[0-9]+")))) << "a locked booster";
+            game.Run("back");
+            game.Click("OnClickBack");
+            game.Await("TreasureHuntLevelPage");
+        }
+    }
 }
 
 }  // namespace

@@ -176,6 +176,51 @@ TEST(Missions, TheWeekTurnsOnMondayAndNoSooner) {
     }
 }
 
+TEST(Missions, AWeekIsToldByItsYearAsWellAsItsNumber) {
+    const Date wednesday = Date::Of(2027, 2, 10);
+    // Across New Year: week 52 begins on the last day of 2029, and 2030 has no week 0.
+    const Date weekFiftyTwo = Date::Of(2030, 1, 2);
+    const Date weekOne = Date::Of(2030, 1, 9);
+    // The player takes the bonus on a Wednesday and starts again at half past ten on another day. Beside the
+    // week's text the preferences hold its Monday "as written", "none" (a text of an earlier release) or the
+    // Monday of another week (a save cut short between the user file and the preferences).
+    const struct {
+        Date taken;
+        std::string_view monday;
+        Date day;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {wednesday, "as written", Date::Of(2027, 2, 14), {"50/500", "Refresh Timer: 00d 13h"}},
+        // The clock set back four weeks: the week is kept, and counts down to its own end.
+        {wednesday, "as written", Date::Of(2027, 1, 13), {"50/500", "Refresh Timer: 32d 13h"}},
+        {wednesday, "none", Date::Of(2027, 2, 14), {"50/500"}},
+        {wednesday, "none", Date::Of(2027, 1, 13), {"50/500", "Refresh Timer: 32d 13h"}},
+        {wednesday, "as written", Date::Of(2028, 1, 19), {"0/500"}},  // its number is then three weeks ahead
+        {wednesday, "as written", Date::Of(2028, 2, 9), {"0/500"}},   // the same number
+        {wednesday, "as written", Date::Of(2029, 2, 7), {"0/500"}},
+        {weekOne, "as written", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 18d 13h"}},
+        {weekOne, "none", Date::Of(2029, 12, 26), {"50/500", "Refresh Timer: 18d 13h"}},
+        {weekFiftyTwo, "none", Date::Of(2030, 1, 7), {"0/500"}},
+        // The user file holds the week, the preferences the Monday before it; and the other way round.
+        {wednesday, "20270201", Date::Of(2027, 2, 14), {"50/500"}},
+        {wednesday, "20270215", Date::Of(2027, 2, 15), {"0/500"}},
+    };
+    for (const auto& [taken, monday, day, shown] : cases) {
+        SCOPED_TRACE(fmt::format("from {} to {}, Monday {}", taken.ToString(), day.ToString(), monday));
+        PlayedGame game({.cleared = 22, .coins = 0, .host = {.now = DateTime::Of(taken, 10, 30)}});
+        game.Click("OnClickDailyBonusPopup");
+        TakeBonus(game);
+        if (monday == "none")
+            Preferences::DeleteKey("WEEKLY_QUEST_MONDAY");
+        else if (monday != "as written")
+            Preferences::SetString("WEEKLY_QUEST_MONDAY", monday);
+
+        RestartAfter(game, static_cast<int>((DateTime::Of(day) - DateTime::Of(taken)) / DateTime::kHour));
+        OpenWeeklies(game);
+        EXPECT_THAT(game.Labels(), IsSupersetOf(shown));
+    }
+}
+
 TEST(Missions, AFinishedMissionOutlivesAClockSetBackAndForwardAgain) {
     // A change of time zone, a day, a week and four weeks.
     for (const int hours : {1, 24, 7 * 24, 4 * 7 * 24}) {

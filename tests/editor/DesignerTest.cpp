@@ -139,4 +139,22 @@ TEST_F(DesignerTest, TheDifficultyTableIsMadeOnlyOfRowsThatTheModesCanUse) {
     EXPECT_THAT(design.Read("Assets/Data/difficulty.txt"), HasSubstr("2000"));
 }
 
+TEST_F(DesignerTest, TheDifficultyTableLeavesOutOfTheModesEachLevelThatCannotPlayAsAStage) {
+    // Levels of class 2 in the designer's table, and the class that the modes find. Those before the last
+    // booster unlocks, those that open with a tutorial and those picked by hand have none.
+    const std::pair<int, int> cases[] = {{1, 0},  {6, 0},  {19, 0},  {20, 0},   {21, 2},  {31, 0},
+                                         {32, 2}, {40, 2}, {125, 0}, {1721, 0}, {2000, 2}};
+    std::string csv = "level,class\n";
+    for (const auto& [level, expected] : cases) csv += fmt::format("{},2\n", level);
+    design.Write("Assets/Data/difficulty.csv", csv);
+    ASSERT_TRUE(EditorProgram::RunAction({design.project.folder, design.project.levelFolder},
+                                         {"MakeTreasureHuntLevelDifficulty"}));
+    const auto rows = nlohmann::json::parse(design.Read("Assets/Data/difficulty.txt"))["array"];
+    ASSERT_EQ(rows.size(), std::size(cases));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]["lv"], cases[i].first);
+        EXPECT_EQ(rows[i]["df"], cases[i].second) << cases[i].first;
+    }
+}
+
 }  // namespace

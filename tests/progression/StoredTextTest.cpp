@@ -129,14 +129,16 @@ TEST(StoredDates, AStoredDayIsKeptUpToFourWeeksAheadOfTheClockAndTakenAsTodaysBe
     EXPECT_TRUE(StoredDates::IsPassed(std::nullopt, today));
 }
 
-TEST(StoredDates, AWeekKeptByItsNumberIsPastOnlyOnceTheClockHasLeftIt) {
+TEST(StoredDates, AWeekKnownByItsNumberIsPastOnlyOnceTheClockHasLeftIt) {
     const Date monday = Date::Of(2026, 12, 28);  // Week 51, the last of its year.
     const int week = StoredDates::WeekNumber(monday);
     // Days from that Monday, and whether its week is then past.
     const std::pair<int, bool> cases[] = {{0, false},  {6, false},      {7, true},      {7 * 30, true},
                                           {-1, false}, {-7 * 4, false}, {-7 * 5, true}, {7 * 47, true}};
-    for (const auto& [days, isPast] : cases)
-        EXPECT_EQ(StoredDates::IsPastWeek(week, monday + days), isPast) << days;
+    for (const auto& [days, isPast] : cases) {
+        const auto found = StoredDates::ComingMondayOf(week, monday + days);
+        EXPECT_EQ(found ? found->ToString() : "past", isPast ? "past" : "20261228") << days;
+    }
 }
 
 }  // namespace

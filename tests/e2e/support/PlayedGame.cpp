@@ -16,7 +16,7 @@ DriverOptions OnLevels(const PlayedGame::Options& options, std::string levelFold
                          .remoteUrl = options.remoteUrl,
                          .ads = options.ads,
                          .headStart = {options.cleared, options.coins}};
-    driver.host.levelFolder = std::move(levelFolder);
+    driver.host.levelFolder = options.levelFolder.empty() ? std::move(levelFolder) : options.levelFolder;
     return driver;
 }
 

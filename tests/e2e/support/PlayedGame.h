@@ -21,6 +21,8 @@ public:
         int packages = 3;
         std::map<int, TestBoard> boards;
         std::string remoteUrl;
+        // In place of the test levels; the shipped ones are `Folders::Assets() + "/Data"`.
+        std::string levelFolder;
         HeadlessOptions host;
     };
 

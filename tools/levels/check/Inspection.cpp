@@ -6,6 +6,7 @@
 
 #include "data/levels/DesignRules.h"
 #include "data/levels/LevelValidation.h"
+#include "editor/levels/ExcludedLevels.h"
 #include "tools/levels/boards/Sketch.h"
 #include "tools/levels/output/Catalogue.h"
 #include "tools/levels/plan/KindSchedule.h"

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data/levels/DesignRules.h"
+#include "editor/levels/ExcludedLevels.h"
 #include "tools/levels/boards/BoardMaker.h"
 
 namespace {

@@ -2,7 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/levels/Program.h"
+
 #include "app/CommandLine.h"
+#include "data/levels/LevelValidation.h"
 #include "engine/storage/DiskFiles.h"
 #include "platform/system/Folders.h"
 #include "tools/levels/Maker.h"
@@ -52,11 +55,17 @@ bool Make(Files& files, const Options& options) {
     return Report(Inspect(catalogue));
 }
 
+// A new level is measured in the place that it is meant for, also while the levels around it have faults.
 bool Check(Files& files, const Options& options) {
     const Catalogue catalogue = Catalogue::Read(files, options.levelFolder);
-    if (!Report(Inspect(catalogue))) return false;
+    const bool isSound = Report(Inspect(catalogue));
 
-    const std::vector<Catalogue::Entry> entries = Select(catalogue, options);
+    std::vector<Catalogue::Entry> entries = Select(catalogue, options);
+    std::erase_if(entries, [](const Catalogue::Entry& entry) {
+        const auto fault = FindLevelFault(entry.level);
+        if (fault) fmt::print(stderr, "level {} cannot be played, so it is not replayed\n", entry.Name());
+        return fault.has_value();
+    });
     const std::vector<Tally> tallies = Replay(entries, options.plays, options.seed);
     fmt::print("{}", Summarize(entries, tallies));
     if (!options.picture.empty()) files.Replace(options.picture, PlotCurve(entries, tallies));
@@ -68,7 +77,7 @@ bool Check(Files& files, const Options& options) {
         if (tallies[index].winsByStars[0] > 0)
             faults.push_back(fmt::format("level {} was won without a star", entries[index].Name()));
     }
-    return Report(faults);
+    return Report(faults) && isSound;
 }
 
 CLI::App& AddCommand(CLI::App& app, const char* name, const char* purpose, Options& options) {
@@ -82,7 +91,7 @@ CLI::App& AddCommand(CLI::App& app, const char* name, const char* purpose, Optio
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int LevelsProgram::Run(int argc, const char* const* argv) {
     return CommandLine::Run("fizzwick-levels", [&] {
         Options options;
         CLI::App app("Makes, checks and shows the levels of Fizzwick", "fizzwick-levels");

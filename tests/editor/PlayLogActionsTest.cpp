@@ -117,6 +117,8 @@ TEST_F(PlayLogActionsTest, TheExportIsReadAsSpreadsheetsSaveItAndNamedWhereItIsN
          "it ends before column 18, \"firstSessionTimestamp\""},
         {"two exports joined", header + "\n" + Play("21") + "\n" + Header(true) + "\n" + Play("22"),
          "flurrylog.csv, line 3: the header again"},
+        {"two saved exports joined", std::string(kMark) + quoted + "\r\n" + std::string(kMark) + quoted,
+         "flurrylog.csv, line 4: the header again"},
         {"a NUL in a quoted column", header + "\n\"17092512\0\""s + Play("21").substr(13),
          "flurrylog.csv, line 2: \"17092512\\0\" is not a time in seconds since 1970"},
     };

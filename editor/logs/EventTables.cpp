@@ -86,11 +86,12 @@ void RequireHeld(const ToolRun& run, const Versions& filter, const std::set<std:
                  std::string_view kind) {
     for (const std::string& version : filter) {
         if (columns.contains(version + kVersionMark)) continue;
+        // Quoted, so that an empty version or a space around one shows.
         std::string held;
         for (const std::string& column : columns)
-            held += fmt::format("{}{}", held.empty() ? "" : ", ",
+            held += fmt::format("{}\"{}\"", held.empty() ? "" : ", ",
                                 Shown(std::string_view(column).substr(0, column.find_last_of(kVersionMark))));
-        throw EditorError(fmt::format("{} has no row of the {} version {}, only of {}",
+        throw EditorError(fmt::format("{} has no row of the {} version \"{}\", only of {}",
                                       Tables::PathOf(run.project, Tables::kUserLog.name), kind,
                                       Shown(version), held.empty() ? "none" : held));
     }

@@ -173,10 +173,12 @@ TEST_F(PlayLogActionsTest, AVersionThatTheLogDoesNotHoldIsRefusedWithThoseItHold
         std::vector<std::string> words;
         std::string message;
     } cases[] = {
-        {{"MakeUserLevelDifficulty", "2.0.O"}, "has no row of the played version 2.0.O, only of 2.0.0, 2.1"},
-        {{"MakeUserLevelDifficulty", "2.0.0", "2.2"}, "the played version 2.2, only"},
+        {{"MakeUserLevelDifficulty", "2.0.O"},
+         "has no row of the played version \"2.0.O\", only of \"2.0.0\", \"2.1\""},
+        {{"MakeUserLevelDifficulty", "2.0.0", "2.2"}, "the played version \"2.2\", only"},
+        {{"MakeUserLevelDifficulty", "2.0.0 "}, "the played version \"2.0.0 \", only"},
         {{"MakeUserLastLevelAndRetention", "true", "1.9", "2.0.0"},
-         "userlog.csv has no row of the installed version 2.0.0, only of 1.9, 2.0"},
+         "userlog.csv has no row of the installed version \"2.0.0\", only of \"1.9\", \"2.0\""},
     };
     for (const auto& [words, message] : cases) ExpectRefused(words, message);
 

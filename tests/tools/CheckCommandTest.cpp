@@ -49,6 +49,14 @@ TEST(CheckCommand, ReplaysTheLevelsAskedForWhateverTheInspectionFinds) {
          "22",
          {"Spike comes early, in level 21"},
          2},
+        {"a class that the table should not have",
+         [](Catalogue& c) {
+             std::ranges::find(c.entries, "22", &Catalogue::Entry::Name)->difficultyClass = 9;
+         },
+         "21",
+         "22",
+         {"level 22: it has class 9"},
+         2},
         {"a level that cannot be played",
          [](Catalogue& c) { Find(c, "23").boardCondition.moveCount = -5; },
          "22",

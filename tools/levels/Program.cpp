@@ -1,8 +1,8 @@
+#include "tools/levels/Program.h"
+
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
-
-#include "tools/levels/Program.h"
 
 #include "app/CommandLine.h"
 #include "data/levels/LevelValidation.h"

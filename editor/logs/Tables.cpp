@@ -12,15 +12,14 @@ constexpr std::string_view kFolder = "Assets/Data";
 constexpr long kLinesPerReport = 4096;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A second header, where two exports were joined into one, each as it was saved. Only a row that begins as
-// the header is compared.
+// A second header, where two exports were joined into one, each as it was saved, also one of another layout.
+// No row of the table begins as its header does, since that column holds a time or a level.
 bool IsHeaderAgain(const Layout& table, std::string_view firstColumn, std::string_view line) {
     line = WithoutByteOrderMark(line);
     std::string_view start = line.substr(0, line.find(table.separator));
     if (start.size() == firstColumn.size() + 2 && start.starts_with('"') && start.ends_with('"'))
         start = start.substr(1, firstColumn.size());
-    if (firstColumn.empty() || start != firstColumn) return false;
-    return table.header.empty() || !FindHeaderFault(table, line);
+    return !firstColumn.empty() && start == firstColumn;
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ TEST_F(PlayLogActionsTest, TheExportIsReadAsSpreadsheetsSaveItAndNamedWhereItIsN
          "flurrylog.csv, line 3: the header again"},
         {"two saved exports joined", std::string(kMark) + quoted + "\r\n" + std::string(kMark) + quoted,
          "flurrylog.csv, line 4: the header again"},
+        {"joined to an export of another layout", header + "\n" + Play("21") + "\n" + header + ",extra",
+         "flurrylog.csv, line 3: the header again"},
         {"a NUL in a quoted column", header + "\n\"17092512\0\""s + Play("21").substr(13),
          "flurrylog.csv, line 2: \"17092512\\0\" is not a time in seconds since 1970"},
     };

@@ -25,6 +25,26 @@ public:
         return std::nullopt;
     }
 
+    // Each record, and for each what is wrong with its values, or nothing; see JsonHelper::FromJsonEach. No
+    // records, and a fault, when the file is missing or is not JSON.
+    template <class Record>
+    std::vector<Record> ReadEach(std::vector<std::string>& faults) {
+        const std::optional<std::string> text = files.Read(path);
+        if (!text) {
+            Report(path + ": the file is missing");
+            return {};
+        }
+        try {
+            if (auto records = Brindle::JsonHelper::FromJsonEach<Record>(*text, faults))
+                return std::move(*records);
+            Refuse("it has no member \"array\"");
+        } catch (const Brindle::JsonError& error) {
+            Refuse(error.what());
+        }
+        faults.clear();
+        return {};
+    }
+
     // Logs the reason as an error that names the file.
     void Refuse(std::string_view reason);
     // The last such message; empty while nothing has been refused.

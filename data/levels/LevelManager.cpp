@@ -36,14 +36,19 @@ void LevelManager::ReadTutorialLevels() {
     }
 }
 
-// The modes would pass over a row that they cannot use without a word, and play the level in no mode.
+// The modes would pass over a row that they cannot use without a word, and play the level in no mode. A row
+// of the wrong type is left out alone, as one of the wrong values is, since the rows that follow it would
+// otherwise be lost too and the modes draw other levels.
 void LevelManager::ReadDifficultyLevelData() {
     LevelFile file("difficulty");
-    const auto rows = file.Read<::DifficultyLevelData>().value_or(std::vector<::DifficultyLevelData>{});
+    std::vector<std::string> typeFaults;
+    const auto rows = file.ReadEach<::DifficultyLevelData>(typeFaults);
     const int levelCount = PackageData::kLevelCount * static_cast<int>(packages.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         // Without a package list there is nothing to play, and that has been said already.
-        const auto rowFault = packages.empty() ? std::nullopt : FindDifficultyFault(rows[i], levelCount);
+        const auto rowFault = !typeFaults[i].empty() ? std::optional(typeFaults[i])
+                              : packages.empty()     ? std::nullopt
+                                                     : FindDifficultyFault(rows[i], levelCount);
         if (rowFault)
             file.Refuse(fmt::format("the row at position {} is refused: {}", i, *rowFault));
         else

@@ -95,8 +95,13 @@ void MakeUserLastLevelAndRetention(const ToolRun& run, bool isMakeRetention, con
     if (Tables::IsAlreadyMade(run, kLastLevelTable)) return;
     MakeIfMissing(run, Tables::kUserLog.name);
     Devices devices;
-    Tables::ForEachLine(run, Tables::kUserLog,
-                        [&](std::string_view line) { AddPlay(devices, Row(line, Tables::kUserLog)); });
+    std::set<std::string> installVersions;
+    Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) {
+        const Row row(line, Tables::kUserLog);
+        installVersions.emplace(row[kInstallVersion]);
+        AddPlay(devices, row);
+    });
+    if (isMakeRetention) RequireHeld(run, installVersion, installVersions, "installed");
 
     TableWriter table(run.project, kLastLevelTable, kLastLevelHeader);
     for (const UserLastLevel& device : devices.Records()) table.Add(LineOf(device));
@@ -113,6 +118,8 @@ void MakeUserLastLevelAndRetention(const ToolRun& run, bool isMakeRetention, con
     AddCohorts(retentionB, devices, "B", installVersion);
     // The table of devices last, because the next run takes it as the sign that all is done.
     TableWriter::Publish({&retentionA, &retentionB, &table});
+    SayHeldRows(run, kRetentionA, retentionA);
+    SayHeldRows(run, kRetentionB, retentionB);
     for (const std::string_view name : {kRetentionA, kRetentionB, kLastLevelTable})
         Tables::SayComplete(run, name);
 }

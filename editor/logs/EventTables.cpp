@@ -58,8 +58,9 @@ void MakeUserItem(const ToolRun& run, const std::string& adid) {
     TableWriter table(run.project, name, Tables::kItemLog.header);
     int rowCount = 0;
     Tables::ForEachLine(run, Tables::kItemLog, [&](std::string_view line) {
-        if (Row(line, Tables::kItemLog)[kItemAdidColumn] != adid) return;
-        table.Add(line);
+        const Row row(line, Tables::kItemLog);
+        if (row[kItemAdidColumn] != adid) return;
+        table.Add(row.Line());
         ++rowCount;
     });
     // An empty table would read as a device that changed no item, where the id is more likely mistyped.
@@ -67,6 +68,7 @@ void MakeUserItem(const ToolRun& run, const std::string& adid) {
         throw EditorError(fmt::format("{} has no row of the device \"{}\"",
                                       Tables::PathOf(run.project, Tables::kItemLog.name), adid));
     TableWriter::Publish({&table});
+    SayHeldRows(run, name, table);
     run.Say(name);
 }
 
@@ -78,6 +80,27 @@ bool Passes(const Versions& filter, std::string_view column) {
     return filter.empty() || std::ranges::any_of(filter, [&](const std::string& version) {
                return version + kVersionMark == column;
            });
+}
+
+void RequireHeld(const ToolRun& run, const Versions& filter, const std::set<std::string>& columns,
+                 std::string_view kind) {
+    for (const std::string& version : filter) {
+        if (columns.contains(version + kVersionMark)) continue;
+        // Quoted, so that an empty version or a space around one shows.
+        std::string held;
+        for (const std::string& column : columns)
+            held += fmt::format("{}\"{}\"", held.empty() ? "" : ", ",
+                                Shown(std::string_view(column).substr(0, column.find_last_of(kVersionMark))));
+        throw EditorError(fmt::format("{} has no row of the {} version \"{}\", only of {}",
+                                      Tables::PathOf(run.project, Tables::kUserLog.name), kind,
+                                      Shown(version), held.empty() ? "none" : held));
+    }
+}
+
+void SayHeldRows(const ToolRun& run, std::string_view name, const TableWriter& table) {
+    if (table.HeldRowCount() > 0)
+        run.Say(fmt::format("{} held {} of these rows already, and they were not added again", name,
+                            table.HeldRowCount()));
 }
 
 }  // namespace PlayLogTools

@@ -60,25 +60,19 @@ std::string WithBars(std::string_view line) {
 DateTime TimeOf(std::string_view field) {
     const std::string_view digits = field.substr(field.rfind(':') + 1, kEpochDigits);
     if (digits.size() < kEpochDigits || !IsDigits(digits))
-        throw RowError(fmt::format("\"{}\" is not a time in seconds since 1970", field));
+        throw RowError(fmt::format("\"{}\" is not a time in seconds since 1970", Shown(field)));
     return {*Text::ToNumber<std::int64_t>(digits)};
 }
 
 template <class Record>
 Record ParametersOf(const Row& row) {
-    const std::string_view field = row[kParametersField];
-    if (!field.starts_with("\"{") || !field.ends_with("}\""))
-        throw RowError("the event's parameters are not a quoted JSON object");
-    std::string json;
-    json.reserve(field.size());
-    for (std::size_t i = 1; i + 1 < field.size(); ++i) {
-        json += field[i];
-        if (field[i] == '"' && field[i + 1] == '"') ++i;
-    }
+    const std::string_view json = row[kParametersField];
+    if (!json.starts_with('{') || !json.ends_with('}'))
+        throw RowError("the event's parameters are not a JSON object");
     try {
         return Brindle::JsonHelper::RecordFromJson<Record>(json);
     } catch (const Brindle::JsonError& error) {
-        throw RowError(fmt::format("the event's parameters are malformed: {}", error.what()));
+        throw RowError(fmt::format("the event's parameters are malformed: {}", Shown(error.what())));
     }
 }
 
@@ -87,7 +81,7 @@ std::string Joined(std::initializer_list<std::string_view> values) {
     std::string line;
     for (const std::string_view& value : values) {
         if (value.find_first_of(",\n") != value.npos)
-            throw RowError(fmt::format("the value \"{}\" would not stay in one column", value));
+            throw RowError(fmt::format("the value \"{}\" would not stay in one column", Shown(value)));
         if (&value != values.begin()) line += ',';
         line += value;
     }
@@ -116,7 +110,7 @@ EventRow ItemRow(const Row& row) {
 std::string CleanRawRow(std::string_view line) {
     std::string cleaned = WithBars(line);
     const std::string_view timeField = std::string_view(cleaned).substr(0, cleaned.find(kBar));
-    cleaned.replace(0, timeField.size(), FormatTime(TimeOf(timeField)));
+    cleaned.replace(0, timeField.size(), FormatTime(TimeOf(Row(timeField, kBar)[0])));
     return cleaned;
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "data/levels/DesignRules.h"
 #include "data/levels/DifficultyLevelData.h"
 #include "data/levels/PackageData.h"
@@ -76,8 +78,10 @@ void MakeUserLevelDifficulty(const ToolRun& run, const Versions& installVersion)
     constexpr std::string_view kTable = "userLevelDifficulty.csv";
     if (Tables::IsAlreadyMade(run, kTable)) return;
     Averages fails;
+    std::set<std::string> versions;
     Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) {
         const Row row(line, Tables::kUserLog);
+        versions.emplace(row[kVersion]);
         if (!Passes(installVersion, row[kVersion])) return;
         const int level = row.Integer(kLevel);
         const int failCount = row.Integer(kFailCount);
@@ -85,6 +89,7 @@ void MakeUserLevelDifficulty(const ToolRun& run, const Versions& installVersion)
         fails.Add(fmt::format("{},{},All", level, row[kVersion]), failCount);
         fails.Add(fmt::format("{},All,All", level), failCount);
     });
+    RequireHeld(run, installVersion, versions, "played");
     fails.Write(run, kTable, "level,version,dataSet,averageFailCount,logCount");
 }
 
@@ -93,10 +98,14 @@ void MakeTreasureHuntLevelDifficulty(const ToolRun& run) {
     if (Tables::IsAlreadyMade(run, kTable)) return;
     const int levelCount = CatalogueSize(run.project);
     std::vector<DifficultyLevelData> records;
+    std::set<int> levels;
     Tables::ForEachLine(run, Tables::kDifficulty, [&](std::string_view line) {
         const Row row(line, Tables::kDifficulty);
         DifficultyLevelData record{row.Integer(0), row.Integer(1)};
         if (const auto fault = FindDifficultyFault(record, levelCount)) throw RowError(*fault);
+        // The game would take either class.
+        if (!levels.insert(record.lv).second)
+            throw RowError(fmt::format("level {} has a class on an earlier line already", record.lv));
         if (IsExcludedFromModes(record.lv)) record.df = 0;
         records.push_back(record);
     });

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "editor/ToolRun.h"
+
+class TableWriter;
 
 // The batch tools that turn the analytics export into tables; docs/editor.md shows the chain. A tool whose
 // table exists says so and does nothing. A tool that fails throws, and leaves nothing of its own behind.
@@ -28,5 +31,12 @@ void MakeTreasureHuntLevelDifficulty(const ToolRun& run);
 void MakeIfMissing(const ToolRun& run, std::string_view table);
 // `column` is a version as the tables hold it.
 bool Passes(const Versions& filter, std::string_view column);
+// Throws, naming the versions that "userlog.csv" holds, when a version of the filter is none of the `columns`
+// that it found there; a mistyped version would otherwise make an empty table. `kind` is "installed" or
+// "played".
+void RequireHeld(const ToolRun& run, const Versions& filter, const std::set<std::string>& columns,
+                 std::string_view kind);
+// Says when the run found some of its rows in its table already.
+void SayHeldRows(const ToolRun& run, std::string_view name, const TableWriter& table);
 
 }  // namespace PlayLogTools

@@ -27,14 +27,18 @@ struct Layout {
     }
 };
 
-// The columns of one line, counted from 0. It points into the line. A column that is missing, or is not what
-// was asked for, throws RowError.
+// The columns of one line, counted from 0, read as CSV: a column in double quotes may hold the separator and
+// doubled quotes, which stand for one. Spreadsheets and scripts quote some columns or all of them. A column
+// that is missing, or is not what was asked for, throws RowError, and so does a quote that is not closed.
 class Row {
 public:
     explicit Row(std::string_view line, char separator = ',');
     // Throws too when the line has more columns than the table's rows may have.
     Row(std::string_view line, const Layout& table);
+    // It may point into itself.
+    Row(const Row&) = delete;
 
+    int Count() const { return static_cast<int>(columns.size()); }
     std::string_view operator[](int column) const;
     // The number may have `prefix` in front of it.
     int Integer(int column, std::string_view prefix = {}) const;
@@ -42,11 +46,20 @@ public:
     // As FormatTime writes it.
     DateTime Time(int column) const;
 
+    // The row again, with quotes only around the columns that need them.
+    std::string Line() const;
+
 private:
     [[noreturn]] void Refuse(int column, std::string_view expected) const;
 
+    char separator;
+    // Into the line, or into `unquoted` for a column whose quotes were doubled.
     std::vector<std::string_view> columns;
+    std::string unquoted;
 };
+
+// A text as a message quotes it, with what cannot be seen written out: "\0", "\t", "\xFF", "\u{FEFF}".
+std::string Shown(std::string_view text);
 
 // "2024/03/01" and "2024/03/01 18:30:05".
 std::string FormatDate(Date date);

@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <span>
 #include <system_error>
 
 #include "editor/logs/Tables.h"
+#include "engine/util/Text.h"
 
 TableWriter::Draft::~Draft() {
     if (!file) return;
@@ -17,9 +19,18 @@ TableWriter::TableWriter(const Project& project, std::string_view name, std::str
     : files(project.files), path(Tables::PathOf(project, name)), draft{path + ".part"} {
     std::string earlier = files->Read(path).value_or("");
     if (!earlier.empty()) {
-        const std::string_view firstLine = std::string_view(earlier).substr(0, earlier.find_first_of("\r\n"));
-        if (const auto fault = Tables::FindHeaderFault({name, header}, firstLine))
+        std::vector<std::string_view> lines = Text::Split(earlier, '\n');
+        for (std::string_view& line : lines)
+            if (line.ends_with('\r')) line.remove_suffix(1);
+        if (const auto fault = Tables::FindHeaderFault({name, header}, lines[0]))
             throw EditorError(fmt::format("{}, line 1: {}", path, *fault));
+        for (const std::string_view line : std::span(lines).subspan(1)) {
+            try {
+                heldRows.insert(Row(line).Line());
+            } catch (const RowError&) {
+                heldRows.emplace(line);
+            }
+        }
         if (!earlier.ends_with('\n')) earlier += '\n';
     }
     files->Replace(draft.path, earlier);
@@ -29,6 +40,10 @@ TableWriter::TableWriter(const Project& project, std::string_view name, std::str
 }
 
 void TableWriter::Add(std::string_view line) {
+    if (heldRows.contains(line)) {
+        ++heldRowCount;
+        return;
+    }
     if (std::fwrite(line.data(), 1, line.size(), draft.file) != line.size()) Fail();
     if (std::fputc('\n', draft.file) == EOF) Fail();
 }

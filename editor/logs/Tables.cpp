@@ -10,17 +10,51 @@ namespace {
 
 constexpr std::string_view kFolder = "Assets/Data";
 constexpr long kLinesPerReport = 4096;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A second header, where two exports were joined into one, each as it was saved, also one of another layout.
+// No row of the table begins as its header does, since that column holds a time or a level.
+bool IsHeaderAgain(const Layout& table, std::string_view firstColumn, std::string_view line) {
+    line = WithoutByteOrderMark(line);
+    std::string_view start = line.substr(0, line.find(table.separator));
+    if (start.size() == firstColumn.size() + 2 && start.starts_with('"') && start.ends_with('"'))
+        start = start.substr(1, firstColumn.size());
+    return !firstColumn.empty() && start == firstColumn;
+}
 
 }  // namespace
 
 std::optional<std::string> FindHeaderFault(const Layout& table, std::string_view firstLine) {
-    if (!table.header.empty())
-        return firstLine == table.header
-                   ? std::nullopt
-                   : std::optional(fmt::format("the first row is not the header \"{}\"", table.header));
-    if (Text::ToNumber<int>(Text::Trim(firstLine.substr(0, firstLine.find(table.separator)))))
-        return "the first row is a row of the table, not its header";
-    return std::nullopt;
+    try {
+        const Row row(WithoutByteOrderMark(firstLine), table.separator);
+        if (table.header.empty()) {
+            if (Text::ToNumber<int>(Text::Trim(row[0])))
+                return "the first row is a row of the table, not its header";
+            return std::nullopt;
+        }
+        const std::vector<std::string_view> expected = Text::Split(table.header, table.separator);
+        for (int column = 0; column < std::max<int>(row.Count(), std::ssize(expected)); ++column) {
+            if (column >= row.Count())
+                return fmt::format("the first row is not the header: it ends before column {}, \"{}\"",
+                                   column + 1, expected[column]);
+            if (column >= std::ssize(expected))
+                return fmt::format(
+                    "the first row is not the header: it goes on after its last column, with \"{}\"",
+                    Shown(row[column]));
+            if (row[column] != expected[column])
+                return fmt::format(
+                    "the first row is not the header: column {} reads \"{}\" where the header has \"{}\"",
+                    column + 1, Shown(row[column]), expected[column]);
+        }
+        return std::nullopt;
+    } catch (const RowError& error) {
+        return fmt::format("the first row is not the header: {}", error.what());
+    }
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
 }
 
 std::string PathOf(const Project& project, std::string_view name) {
@@ -49,6 +83,7 @@ void ForEachLine(const ToolRun& run, const Layout& table, const std::function<vo
     std::ifstream file(path, std::ios::binary);
     std::uint64_t done = 0;
     long number = 0;
+    std::string firstColumn;
     for (std::string line; std::getline(file, line);) {
         done += line.size() + 1;
         if (++number % kLinesPerReport == 0)
@@ -56,10 +91,14 @@ void ForEachLine(const ToolRun& run, const Layout& table, const std::function<vo
         if (line.ends_with('\r')) line.pop_back();
         if (number > 1 && line.empty()) continue;
         try {
-            if (number > 1)
+            if (number == 1) {
+                if (const auto fault = FindHeaderFault(table, line)) throw RowError(*fault);
+                firstColumn = Row(WithoutByteOrderMark(line), table.separator)[0];
+            } else if (IsHeaderAgain(table, firstColumn, line)) {
+                throw RowError("the header again: the rows of another table follow");
+            } else {
                 take(line);
-            else if (const auto fault = FindHeaderFault(table, line))
-                throw RowError(*fault);
+            }
         } catch (const RowError& error) {
             throw EditorError(fmt::format("{}, line {}: {}", path, number, error.what()));
         }

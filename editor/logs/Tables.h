@@ -35,11 +35,13 @@ bool IsAlreadyMade(const ToolRun& run, std::string_view name);
 void SayComplete(const ToolRun& run, std::string_view name);
 
 // A missing header would make the tools skip the first row without a word. Nothing when `firstLine` is the
-// header.
+// header, also with its columns quoted and a byte-order mark in front, as spreadsheets save it.
 std::optional<std::string> FindHeaderFault(const Layout& table, std::string_view firstLine);
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Hands over each line after the header, empty ones aside, and holds only one at a time. Throws when the file
-// is missing or its first line is not the header, and adds the file and the line to a RowError.
+// is missing, its first line is not the header or a later one is the header again, and adds the file and the
+// line to a RowError.
 void ForEachLine(const ToolRun& run, const Layout& table, const std::function<void(std::string_view)>& take);
 
 }  // namespace Tables

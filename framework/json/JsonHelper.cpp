@@ -163,6 +163,21 @@ bool JsonHelper::Read(std::string_view json, const JsonField& root) {
     return reader.FoundAnything();
 }
 
+bool JsonHelper::ReadEach(std::string_view json, const std::function<void(std::string_view element)>& take) {
+    Json tree;
+    try {
+        tree = Json::parse(json);
+    } catch (const Json::exception& error) {
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+    }
+    if (!tree.is_object() || !tree.contains("array") || tree["array"].is_null()) return false;
+    const Json& array = tree["array"];
+    if (!array.is_array()) throw JsonError("array is not an array");
+    for (const Json& element : array) take(element.dump());
+    return true;
+}
+
 std::string JsonHelper::Write(const JsonField& root, bool prettyPrint) {
     return ToTree(root).dump(prettyPrint ? kIndent : -1, ' ', false, Json::error_handler_t::replace);
 }

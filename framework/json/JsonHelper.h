@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,28 @@ public:
         Wrapper<T> wrapper;
         if (!Read(json, JsonField(wrapper))) return std::nullopt;
         return std::move(wrapper.array);
+    }
+
+    // Reads each record on its own, so that one that holds a value of the wrong type costs only itself: it is
+    // kept at its defaults, and `faults` says for each record what is wrong with it, or is empty. Throws only
+    // for a text that is not JSON, or whose "array" is not an array.
+    template <class T>
+    static std::optional<std::vector<T>> FromJsonEach(std::string_view json,
+                                                      std::vector<std::string>& faults) {
+        std::vector<T> records;
+        faults.clear();
+        const bool hasArray = ReadEach(json, [&](std::string_view element) {
+            T& record = records.emplace_back();
+            try {
+                Read(element, JsonField(record));
+                faults.emplace_back();
+            } catch (const JsonError& error) {
+                record = T{};
+                faults.emplace_back(error.what());
+            }
+        });
+        if (!hasArray) return std::nullopt;
+        return records;
     }
 
     // For a text that is a bare array, as remote values are.
@@ -61,6 +84,8 @@ private:
 
     // Whether the text held a value for any member or element of `root`.
     static bool Read(std::string_view json, const JsonField& root);
+    // Hands over the text of each element of the member "array". Whether there is one.
+    static bool ReadEach(std::string_view json, const std::function<void(std::string_view element)>& take);
     static std::string Write(const JsonField& root, bool prettyPrint);
 };
 

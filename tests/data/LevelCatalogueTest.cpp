@@ -87,7 +87,8 @@ TEST(Catalogue, NumbersLevelsByPositionAndReadsBoardsOnDemand) {
 TEST(Catalogue, TheDifficultyTableKeepsOnlyRowsOfItsLevelsAndClasses) {
     PlayerWorld world(3);
     const std::string table = R"({"array":[{"lv":1,"df":2},{"lv":0,"df":3},{"lv":61,"df":1},)"
-                              R"({"lv":5,"df":6},{"lv":6,"df":-1},{"lv":60,"df":0}]})";
+                              R"({"lv":5,"df":6},{"lv":6,"df":-1},{"lv":"x","df":1},{"lv":7,"df":[]},)"
+                              R"({"lv":60,"df":0}]})";
     world.files->Replace("/assets/Data/difficulty.txt", table);
     world.StartUp();
     EXPECT_THAT(LevelManager::DifficultyLevelData(),
@@ -96,8 +97,20 @@ TEST(Catalogue, TheDifficultyTableKeepsOnlyRowsOfItsLevelsAndClasses) {
         world.TakeErrors(),
         ElementsAre(HasSubstr("difficulty.txt: the row at position 1 is refused: there is no level 0"),
                     HasSubstr("position 2 is refused: there is no level 61"),
-                    HasSubstr("position 3 is refused: class 6"), HasSubstr("position 4 is refused")));
+                    HasSubstr("position 3 is refused: class 6"), HasSubstr("position 4 is refused"),
+                    HasSubstr("difficulty.txt: the row at position 5 is refused: lv is not a 32-bit integer"),
+                    HasSubstr("position 6 is refused: df is not a 32-bit integer")));
     EXPECT_EQ(world.files->Read("/assets/Data/difficulty.txt"), table);
+}
+
+TEST(Catalogue, ADifficultyTableThatIsNotJsonIsLeftOutWhole) {
+    for (const std::string table : {R"({"array":[{"lv":1,"df":2},)", R"({"array":{"lv":1}})"}) {
+        PlayerWorld world(3);
+        world.files->Replace("/assets/Data/difficulty.txt", table);
+        world.StartUp();
+        EXPECT_TRUE(LevelManager::DifficultyLevelData().empty());
+        EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("difficulty.txt: ")));
+    }
 }
 
 TEST(Catalogue, ADemoBoardNeedsNoColourListAndABadOneKeepsItsPlace) {

@@ -101,11 +101,11 @@ TEST_F(DesignerTest, TheAnalyticsOfABotsPlayGoThroughEveryTool) {
     }
     EXPECT_FALSE(EditorProgram::RunAction(options, {"MakeTreasureHuntLevelDifficulty"}));
 
-    // Added to, the device's table keeps its one header. A device with no rows is more likely a typing error.
+    // Added to, the device's table keeps its one header and gains no row twice. A device with no rows is more
+    // likely a typing error.
     const std::string items = design.Read("Assets/Data/itemlog_" + adid + ".csv");
     EXPECT_TRUE(EditorProgram::RunAction(options, {"MakeUserItem", adid}));
-    EXPECT_EQ(design.Read("Assets/Data/itemlog_" + adid + ".csv"),
-              items + items.substr(items.find('\n') + 1));
+    EXPECT_EQ(design.Read("Assets/Data/itemlog_" + adid + ".csv"), items);
     EXPECT_FALSE(EditorProgram::RunAction(options, {"MakeUserItem", "nobody"}));
     EXPECT_EQ(design.Read("Assets/Data/itemlog_nobody.csv"), "");
 }

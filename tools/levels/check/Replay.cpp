@@ -61,7 +61,10 @@ std::string Summarize(std::span<const Catalogue::Entry> entries, std::span<const
     Tally opening;
     Tally all;
     for (std::size_t index = 0; index < entries.size(); ++index) {
-        byClass.at(entries[index].difficultyClass).Add(tallies[index]);
+        // A class out of range is a fault of the table, which the inspection names.
+        const int difficultyClass = entries[index].difficultyClass;
+        if (difficultyClass >= 0 && difficultyClass < std::ssize(byClass))
+            byClass[difficultyClass].Add(tallies[index]);
         if (entries[index].level.levelNumber <= Progress::kOpeningLevels) opening.Add(tallies[index]);
         all.Add(tallies[index]);
     }

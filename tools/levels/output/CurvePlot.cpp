@@ -15,6 +15,12 @@ constexpr int kLevelsPerMean = 40;
 
 constexpr const char* kClassColors[] = {"#999999", "#3aa63a", "#20a5d6", "#e0a000", "#e8590c", "#c2185b"};
 
+// Grey for class 0, and for a class that the table should not have.
+const char* ClassColor(int difficultyClass) {
+    return difficultyClass > 0 && difficultyClass < std::ssize(kClassColors) ? kClassColors[difficultyClass]
+                                                                             : kClassColors[0];
+}
+
 double X(double levelNumber) {
     return kLeft + kWidth * levelNumber / Progress::kLevels;
 }
@@ -40,7 +46,7 @@ std::string Axes() {
     for (int difficultyClass = 1; difficultyClass <= Progress::kClasses; ++difficultyClass) {
         const double lowest = Progress::LowestWinRate(difficultyClass);
         svg += Rule(lowest) + Text(kLeft + kWidth + 8, Y(lowest) - 18, "start",
-                                   fmt::format("class {}", difficultyClass), kClassColors[difficultyClass]);
+                                   fmt::format("class {}", difficultyClass), ClassColor(difficultyClass));
     }
     for (int level = 0; level <= Progress::kLevels; level += kLevelsPerTick)
         svg += Text(X(level), Y(0) + 20, "middle", std::to_string(level));
@@ -57,7 +63,7 @@ std::string PlotCurve(std::span<const Catalogue::Entry> entries, std::span<const
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const int number = entries[index].level.levelNumber;
         dots += fmt::format("<circle cx='{:.1f}' cy='{:.0f}' r='2' fill='{}'/>\n", X(number),
-                            Y(tallies[index].WinRate()), kClassColors[entries[index].difficultyClass]);
+                            Y(tallies[index].WinRate()), ClassColor(entries[index].difficultyClass));
         stretch.Add(tallies[index]);
         levelSum += number;
         if (stretch.levels < kLevelsPerMean) continue;

@@ -1,0 +1,85 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "engine/storage/DiskFiles.h"
+#include "platform/system/Folders.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tools/levels/Program.h"
+#include "tools/levels/output/Catalogue.h"
+
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Outcome {
+    int exitCode;
+    std::string out, errors;
+};
+
+Outcome RunLevels(std::vector<std::string> words) {
+    words.insert(words.begin(), "fizzwick-levels");
+    std::vector<const char*> argv;
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int exitCode = LevelsProgram::Run(static_cast<int>(argv.size()), argv.data());
+    std::string out = testing::internal::GetCapturedStdout();
+    return {exitCode, std::move(out), testing::internal::GetCapturedStderr()};
+}
+
+LevelData& Find(Catalogue& catalogue, std::string_view name) {
+    return std::ranges::find(catalogue.entries, name, &Catalogue::Entry::Name)->level;
+}
+
+// A designer tries a new level in its place while the catalogue around it is not yet right.
+TEST(CheckCommand, ReplaysTheLevelsAskedForWhateverTheInspectionFinds) {
+    const struct {
+        const char* title;
+        void (*change)(Catalogue&);
+        const char *from, *to;
+        std::vector<std::string> faults;
+        int replayed;
+    } cases[] = {
+        {"as shipped", [](Catalogue&) {}, "21", "22", {}, 2},
+        {"a spike too early",
+         [](Catalogue& c) { Find(c, "21").bubbles[0].t = BubbleType::Spike; },
+         "21",
+         "22",
+         {"Spike comes early, in level 21"},
+         2},
+        {"a class that the table should not have",
+         [](Catalogue& c) {
+             std::ranges::find(c.entries, "22", &Catalogue::Entry::Name)->difficultyClass = 9;
+         },
+         "21",
+         "22",
+         {"level 22: it has class 9"},
+         2},
+        {"a level that cannot be played",
+         [](Catalogue& c) { Find(c, "23").boardCondition.moveCount = -5; },
+         "22",
+         "23",
+         {"level 23: it has -5 moves", "level 23 cannot be played"},
+         1},
+    };
+    DiskFiles files;
+    const TemporaryFolder folder;
+    for (const auto& [title, change, from, to, faults, replayed] : cases) {
+        SCOPED_TRACE(title);
+        Catalogue catalogue = Catalogue::Read(files, Folders::Assets() + "/Data");
+        change(catalogue);
+        catalogue.Write(files, folder.Path());
+        const Outcome outcome =
+            RunLevels({"check", "--levels", folder.Path(), "--plays", "3", "--from", from, "--to", to});
+        EXPECT_EQ(outcome.exitCode, faults.empty() ? 0 : 1);
+        EXPECT_THAT(outcome.out, ContainsRegex(fmt::format("\nall +{} +{} ", replayed, 3 * replayed)));
+        for (const std::string& fault : faults) EXPECT_THAT(outcome.errors, HasSubstr(fault));
+        if (faults.empty()) {
+            EXPECT_THAT(outcome.errors, Not(HasSubstr("level")));
+        }
+    }
+}
+
+}  // namespace

@@ -38,6 +38,8 @@ fizzwick_tests(screens screens)
 fizzwick_tests(e2e driver)
 fizzwick_tests(editor editor_app)
 fizzwick_tests(tools levels)
+# The checker is tried on its command line.
+add_dependencies(tools_tests fizzwick-levels)
 fizzwick_tests(app app)
 
 add_test(NAME Sounds.AreSoftAndSeamless COMMAND ${PROJECT_SOURCE_DIR}/tests/sounds/check ${ASSET_DIR}/Sounds)

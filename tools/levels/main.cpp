@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 #include "app/CommandLine.h"
 #include "engine/storage/DiskFiles.h"
 #include "platform/system/Folders.h"
@@ -39,6 +41,13 @@ std::vector<Catalogue::Entry> Select(Catalogue catalogue, const Options& options
     return std::move(catalogue.entries);
 }
 
+// A mistyped folder would otherwise show as its first missing file.
+Catalogue ReadCatalogue(Files& files, const Options& options) {
+    if (!std::filesystem::is_directory(options.levelFolder))
+        throw std::runtime_error("there is no level folder " + options.levelFolder);
+    return Catalogue::Read(files, options.levelFolder);
+}
+
 bool Report(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
     return faults.empty();
@@ -46,14 +55,14 @@ bool Report(const std::vector<std::string>& faults) {
 
 bool Make(Files& files, const Options& options) {
     const bool isWhole = options.firstLevel == 1 && options.lastLevel == Progress::kLevels;
-    Catalogue catalogue = isWhole ? Catalogue{} : Catalogue::Read(files, options.levelFolder);
+    Catalogue catalogue = isWhole ? Catalogue{} : ReadCatalogue(files, options);
     MakeLevels(files, {options.sourceFolder, options.seed, options.firstLevel, options.lastLevel}, catalogue);
     catalogue.Write(files, options.levelFolder);
     return Report(Inspect(catalogue));
 }
 
 bool Check(Files& files, const Options& options) {
-    const Catalogue catalogue = Catalogue::Read(files, options.levelFolder);
+    const Catalogue catalogue = ReadCatalogue(files, options);
     if (!Report(Inspect(catalogue))) return false;
 
     const std::vector<Catalogue::Entry> entries = Select(catalogue, options);
@@ -113,8 +122,8 @@ int main(int argc, char** argv) {
         DiskFiles files;
         if (make) return Make(files, options) ? 0 : 1;
         if (check) return Check(files, options) ? 0 : 1;
-        SaveContactSheet(Select(Catalogue::Read(files, options.levelFolder), options), options.columns,
-                         options.pixels, options.picture);
+        SaveContactSheet(Select(ReadCatalogue(files, options), options), options.columns, options.pixels,
+                         options.picture);
         return 0;
     });
 }

@@ -99,9 +99,13 @@ PackageFile PackageFile::Open(const Project& project, std::string_view name) {
 }
 
 std::vector<std::string> PackageFile::Names(const Project& project) {
-    if (std::optional<std::vector<std::string>> names = ListedNames(project)) {
-        names->emplace_back(kTutorialName);
-        return std::move(*names);
+    try {
+        if (std::optional<std::vector<std::string>> names = ListedNames(project)) {
+            names->emplace_back(kTutorialName);
+            return std::move(*names);
+        }
+    } catch (const FileError&) {
+        // Open says what is wrong with the list; until it is mended, the files are all there is to show.
     }
     std::vector<std::string> names;
     std::error_code noFolder;

@@ -22,8 +22,8 @@ public:
     // when a change leaves it with other than twenty levels, which the game does not play.
     static PackageFile Open(const Project& project, std::string_view name);
 
-    // Of the packages that Open takes, in the package list's order; in a scratch folder those that have a
-    // file, with "episode2" before "episode10".
+    // Of the packages that Open takes, in the package list's order; in a scratch folder, or while the list
+    // cannot be read, those that have a file, with "episode2" before "episode10".
     static std::vector<std::string> Names(const Project& project);
     // Of the game's package of that number, from 1. The first has two files; this is data set B's.
     static std::string EpisodeName(int number);

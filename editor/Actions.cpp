@@ -1,5 +1,7 @@
 #include "editor/Actions.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "data/levels/LevelValidation.h"
@@ -60,12 +62,9 @@ void RandomGenerator(const Call& call) {
     if (!call.words.empty()) {
         const auto names = GeneratorPackageNames();
         const auto found = std::find(names.begin(), names.end(), call.words[0]);
-        if (found == names.end()) {
-            std::string choices;
-            for (const char* name : names) choices += fmt::format("{}{}", choices.empty() ? "" : ", ", name);
-            throw EditorError(
-                fmt::format("\"{}\" is not a choice of pattern sets, which are {}", call.words[0], choices));
-        }
+        if (found == names.end())
+            throw EditorError(fmt::format("\"{}\" is not a choice of pattern sets, which are {}",
+                                          call.words[0], fmt::join(names, ", ")));
         call.Conditions().selectGeneratorPackageName =
             static_cast<GENERATOR_PACKAGE_NAME>(found - names.begin());
     }

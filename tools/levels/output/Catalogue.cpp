@@ -1,6 +1,7 @@
 #include "tools/levels/output/Catalogue.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
@@ -48,7 +49,7 @@ Catalogue Catalogue::Read(Files& files, const std::string& folder) {
         classes[row.lv] = row.df;
 
     Catalogue catalogue;
-    std::string miscounted;
+    std::vector<std::string> miscounted;
     int levelsBefore = 0;
     for (const auto& package : ReadRecords<PackageData>(files, folder + kPackageList)) {
         for (const char* dataSet :
@@ -57,8 +58,7 @@ Catalogue Catalogue::Read(Files& files, const std::string& folder) {
             std::vector<LevelData> levels = ReadRecords<LevelData>(files, path);
             // The game refuses such a package, and the levels after a gap would stand for their neighbours.
             if (levels.size() != PackageData::kLevelCount)
-                miscounted +=
-                    fmt::format("{}{} holds {} levels", miscounted.empty() ? "" : ", ", path, levels.size());
+                miscounted.push_back(fmt::format("{} holds {} levels", path, levels.size()));
             int number = levelsBefore;
             for (LevelData& level : levels) {
                 level.levelNumber = ++number;
@@ -68,7 +68,8 @@ Catalogue Catalogue::Read(Files& files, const std::string& folder) {
         levelsBefore += PackageData::kLevelCount;
     }
     if (!miscounted.empty())
-        throw FileError(fmt::format("{}, and a package holds {}", miscounted, PackageData::kLevelCount));
+        throw FileError(
+            fmt::format("{}, and a package holds {}", fmt::join(miscounted, ", "), PackageData::kLevelCount));
     return catalogue;
 }
 

@@ -93,7 +93,9 @@ void EditPage::OpenPackage(const std::string& name) {
 
 void EditPage::LoadPackage(const std::string& name) {
     Log::Info("{}_package", name);
-    editPackage.Levels = PackageFile::Open(project, name).GetLevels();
+    const PackageFile file = PackageFile::Open(project, name);
+    editPackage.Levels = file.GetLevels();
+    isPlayedPackage = file.IsPlayed();
     if (name != conditions->packageName)
         conditions->prevPackageName = std::exchange(conditions->packageName, name);
     conditions->levelLength = std::ssize(editPackage.Levels);

@@ -104,10 +104,8 @@ void LevelPanel::DrawLevels() {
         if (isPressed) Leave([this, number] { conditions.LoadLevel(number); });
     }
     if (conditions.levelLength == 0) Note("No levels yet. Paint one and save it.");
-    const bool isEpisode = conditions.packageName.find("episode") != std::string::npos;
-    if (isEpisode && conditions.levelLength != PackageData::kLevelCount)
-        Note(fmt::format("The game plays an episode only when it holds {} levels.", PackageData::kLevelCount),
-             kWarning);
+    const auto countFault = PackageFile::FindCountFault(conditions.levelLength);
+    if (page.IsPlayedPackage() && countFault) Note(fmt::format("It {}.", *countFault), kWarning);
 }
 
 void LevelPanel::DrawRearranging() {

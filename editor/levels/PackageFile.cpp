@@ -1,6 +1,7 @@
 #include "editor/levels/PackageFile.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -63,19 +64,18 @@ bool FollowsOn(std::string_view name, std::string_view next) {
 
 // "Aepisode1, Bepisode1, episode2 to episode100": a run of numbers is named by its ends.
 std::string Summary(const std::vector<std::string>& names) {
-    std::string summary;
-    const auto add = [&](const std::string& part) { summary += (summary.empty() ? "" : ", ") + part; };
+    std::vector<std::string> parts;
     for (std::size_t first = 0; first < names.size();) {
         std::size_t last = first;
         while (last + 1 < names.size() && FollowsOn(names[last], names[last + 1])) ++last;
         if (last >= first + 2) {
-            add(names[first] + " to " + names[last]);
+            parts.push_back(names[first] + " to " + names[last]);
         } else {
-            for (std::size_t i = first; i <= last; ++i) add(names[i]);
+            parts.insert(parts.end(), names.begin() + first, names.begin() + last + 1);
         }
         first = last + 1;
     }
-    return summary.empty() ? "no package" : summary;
+    return parts.empty() ? "no package" : fmt::format("{}", fmt::join(parts, ", "));
 }
 
 }  // namespace
@@ -94,7 +94,7 @@ PackageFile PackageFile::Open(const Project& project, std::string_view name) {
     if (std::ranges::count(*listed, name) == 0)
         throw EditorError(fmt::format("there is no package \"{}\": {} lists {}, and there is also {}", name,
                                       ListPath(project), Summary(*listed), kTutorialName));
-    file.isCounted = true;
+    file.isPlayed = true;
     return file;
 }
 
@@ -120,6 +120,12 @@ std::vector<std::string> PackageFile::Names(const Project& project) {
 
 std::string PackageFile::EpisodeName(int number) {
     return fmt::format("{}episode{}", number == 1 ? "B" : "", number);
+}
+
+std::optional<std::string> PackageFile::FindCountFault(std::size_t count) {
+    if (count == PackageData::kLevelCount) return std::nullopt;
+    return fmt::format("holds {} level{}, and the game will not play it until it holds {}", count,
+                       count == 1 ? "" : "s", PackageData::kLevelCount);
 }
 
 std::vector<LevelData> PackageFile::GetLevels() const {
@@ -189,9 +195,7 @@ void PackageFile::DeleteLevel(int index) const {
 // Moving a level takes two steps, and the package between them is short or long.
 void PackageFile::Write(std::vector<LevelData> levels) const {
     Renumber(levels);
-    const std::size_t count = levels.size();
+    const std::optional<std::string> countFault = FindCountFault(levels.size());
     files->Replace(path, Brindle::JsonHelper::ToJson(std::move(levels), false));
-    if (isCounted && count != PackageData::kLevelCount)
-        Log::Warning("The package {} now holds {} level{}, and the game will not play it until it holds {}",
-                     name, count, count == 1 ? "" : "s", PackageData::kLevelCount);
+    if (isPlayed && countFault) Log::Warning("The package {} now {}", name, *countFault);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,12 @@ public:
     static std::vector<std::string> Names(const Project& project);
     // Of the game's package of that number, from 1. The first has two files; this is data set B's.
     static std::string EpisodeName(int number);
+    // For a package of that many levels that the game plays, what it makes of them ("holds 19 levels, and the
+    // game will not play it until it holds 20"); nothing for twenty.
+    static std::optional<std::string> FindCountFault(std::size_t count);
+
+    // Whether the game plays the package, so that it must hold twenty levels.
+    bool IsPlayed() const { return isPlayed; }
 
     const std::string& Path() const { return path; }
     // A missing file is an empty package.
@@ -48,5 +55,5 @@ private:
     std::shared_ptr<Files> files;
     std::string name;
     std::string path;
-    bool isCounted = false;
+    bool isPlayed = false;
 };

@@ -141,8 +141,8 @@ std::optional<std::string> FindMisleadingCode(const LevelData& level) {
     for (const BubbleData& bubble : level.bubbles) {
         if (bubble.t != BubbleType::Duo || bubble.c == kRandomColorCode) continue;
         std::string fault = fmt::format(
-            "is a Duo, which takes two random colours whatever its code, and so has "
-            "the code {} and not {}",
+            "is a Duo, which takes two random colours of the level whatever its code: give it the code {}, "
+            "not {}",
             kRandomColorCode, bubble.c);
         const int tens = bubble.c / 10;
         const int ones = bubble.c % 10;

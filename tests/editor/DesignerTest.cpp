@@ -198,9 +198,8 @@ TEST_F(DesignerTest, AnActionSaysWhatTheGameWillMakeOfItsWorkAndRefusesWhatItCan
         {"episode2",
          {"SaveLevel", "1"},
          0,
-         "level 2: the bubble at (4, 0) is a Duo, which takes two random colours whatever its code, and so "
-         "has "
-         "the code 99 and not 12; a bubble of green and blue is a plain one of code 21"},
+         "level 2: the bubble at (4, 0) is a Duo, which takes two random colours of the level whatever its "
+         "code: give it the code 99, not 12; a bubble of green and blue is a plain one of code 21"},
         {"episode2", {"CopyLevel", "episode2", "3", "2"}, 0, ""},
     };
     const EditorOptions options{design.project.folder, design.project.levelFolder};

@@ -1,5 +1,7 @@
 #include "editor/Actions.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "data/levels/LevelValidation.h"
@@ -61,8 +63,8 @@ void RandomGenerator(const Call& call) {
         const auto names = GeneratorPackageNames();
         const auto found = std::find(names.begin(), names.end(), call.words[0]);
         if (found == names.end())
-            throw EditorError(
-                fmt::format("\"{}\" is not a choice of pattern sets, like ZETO_HEXA", call.words[0]));
+            throw EditorError(fmt::format("\"{}\" is not a choice of pattern sets, which are {}",
+                                          call.words[0], fmt::join(names, ", ")));
         call.Conditions().selectGeneratorPackageName =
             static_cast<GENERATOR_PACKAGE_NAME>(found - names.begin());
     }

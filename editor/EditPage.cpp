@@ -81,7 +81,7 @@ void EditPage::OnDidLeave() {
 // The package and its levels.
 
 PackageFile EditPage::File() const {
-    return {project, conditions->packageName};
+    return PackageFile::Open(project, conditions->packageName);
 }
 
 void EditPage::OpenPackage(const std::string& name) {
@@ -93,7 +93,9 @@ void EditPage::OpenPackage(const std::string& name) {
 
 void EditPage::LoadPackage(const std::string& name) {
     Log::Info("{}_package", name);
-    editPackage.Levels = PackageFile(project, name).GetLevels();
+    const PackageFile file = PackageFile::Open(project, name);
+    editPackage.Levels = file.GetLevels();
+    isPlayedPackage = file.IsPlayed();
     if (name != conditions->packageName)
         conditions->prevPackageName = std::exchange(conditions->packageName, name);
     conditions->levelLength = std::ssize(editPackage.Levels);
@@ -179,10 +181,12 @@ void EditPage::OnSaveLevel(int index) {
     LoadPackage(conditions->packageName);
     ShowLevel(index);
     Log::Info("Saved level {} of {}", conditions->levelIndex, conditions->packageName);
+    if (const auto code = FindMisleadingCode(level))
+        Log::Warning("{}, level {}: {}", File().Path(), conditions->levelIndex, *code);
 }
 
 void EditPage::OnCopyLevel(std::string fromPackageName, int fromLevelIndex, int toLevelIndex) {
-    File().CopyLevel({project, fromPackageName}, fromLevelIndex, toLevelIndex);
+    File().CopyLevel(PackageFile::Open(project, fromPackageName), fromLevelIndex, toLevelIndex);
     ReloadAndSwitchTo(toLevelIndex);
 }
 

@@ -42,6 +42,8 @@ public:
     // The board and the settings as a level record.
     LevelData GetLevel() const;
     bool HasUnsavedChanges() const;
+    // Whether the game plays the package last read, so that it must hold twenty levels.
+    bool IsPlayedPackage() const { return isPlayedPackage; }
 
     const Project project;
     Handle<EditCtrl> editCtrl;
@@ -94,4 +96,5 @@ private:
     LevelData saved;
     // What the play screen plays from.
     PackageData testPackage;
+    bool isPlayedPackage = false;
 };

@@ -36,7 +36,7 @@ Project OpenProject(const EditorOptions& options) {
 
 std::string FirstPackage(const EditorOptions& options, const Project& project) {
     if (!options.packageName.empty()) {
-        RequirePlainName("package name", options.packageName);
+        PackageFile::Open(project, options.packageName);
         return options.packageName;
     }
     const std::vector<std::string> names = PackageFile::Names(project);

@@ -138,8 +138,9 @@ void DrawBall(BubbleLook& look, int code) {
     }
 }
 
-void DrawAnyTwo(BubbleLook& look, int code) {
-    if (code != ColorCode::kRandom) {
+// Play takes two random colours whatever the code, and the editor says itself what the code should be.
+void DrawAnyTwo(BubbleLook& look, int code, bool isEdit) {
+    if (code != ColorCode::kRandom && !isEdit) {
         Log::Error("SetDuo color is error- {}", code);
         return;
     }
@@ -158,7 +159,7 @@ void DrawLayers(BubbleLook& look, const KindLook& kind, const BubbleData& bubble
     look.main.position = {kind.right, -kind.down * Coordinate::sizeY / Coordinate::sizeX, kOverNeighbors};
     switch (kind.style) {
         case Style::Ball: DrawBall(look, bubble.c); break;
-        case Style::AnyTwo: DrawAnyTwo(look, bubble.c); break;
+        case Style::AnyTwo: DrawAnyTwo(look, bubble.c, isEdit); break;
         case Style::Solid: look.main.sprite = kind.sprite; break;
         case Style::Cracking: look.main.sprite = bubble.c > 0 ? kind.sprite : kind.cracked; break;
         case Style::Marked:

@@ -135,6 +135,26 @@ std::optional<std::string> FindLevelFault(const LevelData& level) {
     return FindRulesFault(level.boardCondition);
 }
 
+// A Duo is drawn as two random colours of the level, whatever its code. A bubble of two given colours is a
+// plain one whose code holds both.
+std::optional<std::string> FindMisleadingCode(const LevelData& level) {
+    for (const BubbleData& bubble : level.bubbles) {
+        if (bubble.t != BubbleType::Duo || bubble.c == kRandomColorCode) continue;
+        std::string fault = fmt::format(
+            "is a Duo, which takes two random colours of the level whatever its code: give it the code {}, "
+            "not {}",
+            kRandomColorCode, bubble.c);
+        const int tens = bubble.c / 10;
+        const int ones = bubble.c % 10;
+        if (bubble.c >= 10 && tens != ones && tens < kColorCount && ones < kColorCount)
+            fault += fmt::format("; a bubble of {} and {} is a plain one of code {}",
+                                 ColorName(std::min(tens, ones)), ColorName(std::max(tens, ones)),
+                                 std::max(tens, ones) * 10 + std::min(tens, ones));
+        return At(bubble, fault);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> FindDemoFault(LevelData level) {
     std::vector<int>& colors = level.boardCondition.color;
     colors.resize(kColorCount);

@@ -15,3 +15,6 @@ std::optional<std::string> FindDemoFault(LevelData level);
 // The part of the first that concerns the rules alone: there are moves to make, and the first shots are of
 // the level's colours. A draft in the editor may have no bubbles yet, but it is saved only under such rules.
 std::optional<std::string> FindRulesFault(const BoardCondition& rules);
+// A bubble that the game plays otherwise than its code reads, and what to write instead; nothing when every
+// bubble plays as it reads. Such a level can be played, so this is only a warning.
+std::optional<std::string> FindMisleadingCode(const LevelData& level);

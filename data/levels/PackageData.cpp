@@ -27,9 +27,11 @@ bool PackageData::LoadLevels(std::string_view dataSet) {
     LevelFile file(FileName(*this, dataSet));
     std::optional<std::vector<LevelData>> records = file.Read<LevelData>();
     if (!records) return false;
-    if (records->size() > Levels.size()) {
-        file.Refuse(fmt::format("it holds {} levels, but the package ends with level {}", records->size(),
-                                Levels.back().levelNumber));
+    // Read by position, a file of another count would give each level after a gap or an extra the board of
+    // its neighbour, and the player's stars would stand for other boards.
+    if (records->size() != Levels.size()) {
+        file.Refuse(
+            fmt::format("it holds {} levels, and a package holds {}", records->size(), Levels.size()));
         return false;
     }
     for (std::size_t i = 0; i < records->size(); ++i) {

@@ -20,7 +20,8 @@ struct PackageData {
     // Makes the twenty numbered records, unless there are some.
     void InitLevelDatas();
     // Reads the boards; only the first package has a file for each data set. Answers false, and logs why,
-    // when the file or a level in it is refused. A refused level has no board; the others can be played.
+    // when the file or a level in it is refused. A refused level has no board; the others can be played. A
+    // file that does not hold twenty levels is refused whole.
     bool LoadLevels(std::string_view dataSet);
     // The path of the level file that LoadLevels reads.
     std::string LevelFilePath(std::string_view dataSet) const;

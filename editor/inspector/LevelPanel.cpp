@@ -90,7 +90,7 @@ void LevelPanel::DrawPackage() {
     if (ImGui::InputTextWithHint("##new", "or type a name", &newPackageName,
                                  ImGuiInputTextFlags_EnterReturnsTrue))
         name = std::exchange(newPackageName, {});
-    Hint("Enter opens it. A new name starts an empty package.");
+    Hint("Enter opens it. In a level folder without a package list, a new name starts an empty package.");
     if (!name.empty()) Leave([this, name] { page.OpenPackage(name); });
 }
 
@@ -104,9 +104,8 @@ void LevelPanel::DrawLevels() {
         if (isPressed) Leave([this, number] { conditions.LoadLevel(number); });
     }
     if (conditions.levelLength == 0) Note("No levels yet. Paint one and save it.");
-    const bool isEpisode = conditions.packageName.find("episode") != std::string::npos;
-    if (isEpisode && conditions.levelLength != PackageData::kLevelCount)
-        Note(fmt::format("The game needs {} levels in an episode.", PackageData::kLevelCount), kWarning);
+    const auto countFault = PackageFile::FindCountFault(conditions.levelLength);
+    if (page.IsPlayedPackage() && countFault) Note(fmt::format("It {}.", *countFault), kWarning);
 }
 
 void LevelPanel::DrawRearranging() {
@@ -242,4 +241,5 @@ void LevelPanel::DrawState() {
         Note("Not saved", kWarning);
     }
     if (const auto fault = FindLevelFault(level)) Note(fmt::format("Not playable: {}.", *fault), kWarning);
+    if (const auto code = FindMisleadingCode(level)) Note(fmt::format("Mend: {}.", *code), kWarning);
 }

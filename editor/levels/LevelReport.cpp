@@ -70,12 +70,18 @@ void MakeLevelInfo(const ToolRun& run) {
     const int packageCount =
         std::ssize(ReadRecords<PackageData>(files, run.project.levelFolder + "/Packages/packages.txt"));
     std::string report = kHeader;
-    int levelNumber = 0;
     for (int package = 1; package <= packageCount; ++package) {
         const PackageFile file(run.project, PackageFile::EpisodeName(package));
-        for (const LevelData& level : ReadRecords<LevelData>(files, file.Path())) {
+        const std::vector<LevelData> levels = ReadRecords<LevelData>(files, file.Path());
+        // Numbered as the game numbers them, by their place, so that a package short or long of its twenty
+        // leaves the numbers of the others true.
+        if (const auto countFault = PackageFile::FindCountFault(levels.size()))
+            run.log.Write(LogLevel::Warning, fmt::format("{}: it {}", file.Path(), *countFault));
+        for (int i = 0; i < std::ssize(levels); ++i) {
+            const LevelData& level = levels[i];
             const long lines = level.HasBoard() ? level.bubbles.back().y + 1L : 0;
-            report += fmt::format("{},{},{},{},{},{},{}\n", package, ++levelNumber,
+            report += fmt::format("{},{},{},{},{},{},{}\n", package,
+                                  (package - 1) * PackageData::kLevelCount + i + 1,
                                   level.boardCondition.moveCount, level.boardCondition.color.size(),
                                   level.bubbles.size(), lines, GetBubbleInfo(level, run.log));
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,13 +12,28 @@
 // and replaces the file whole. What fails throws and leaves the file as it was. Indexes count from 0.
 class PackageFile {
 public:
+    // The boards of the tutorials' demos, which the package list does not hold.
+    static constexpr std::string_view kTutorialName = "tutorial";
+
     // `name` is the file's name without "_package.txt".
     PackageFile(const Project& project, std::string_view name);
+    // One of the packages that the game reads, which are those of the level folder's package list (the first
+    // in both data sets) and the tutorials' boards. A folder without a list is a scratch folder, and takes
+    // any name. Throws, naming the packages there are, for another name. A listed package says in the log
+    // when a change leaves it with other than twenty levels, which the game does not play.
+    static PackageFile Open(const Project& project, std::string_view name);
 
-    // Of the packages that have a file, with "episode2" before "episode10".
+    // Of the packages that Open takes, in the package list's order; in a scratch folder, or while the list
+    // cannot be read, those that have a file, with "episode2" before "episode10".
     static std::vector<std::string> Names(const Project& project);
     // Of the game's package of that number, from 1. The first has two files; this is data set B's.
     static std::string EpisodeName(int number);
+    // For a package of that many levels that the game plays, what it makes of them ("holds 19 levels, and the
+    // game will not play it until it holds 20"); nothing for twenty.
+    static std::optional<std::string> FindCountFault(std::size_t count);
+
+    // Whether the game plays the package, so that it must hold twenty levels.
+    bool IsPlayed() const { return isPlayed; }
 
     const std::string& Path() const { return path; }
     // A missing file is an empty package.
@@ -37,5 +53,7 @@ private:
     void Write(std::vector<LevelData> levels) const;
 
     std::shared_ptr<Files> files;
+    std::string name;
     std::string path;
+    bool isPlayed = false;
 };

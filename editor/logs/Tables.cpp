@@ -1,5 +1,6 @@
 #include "editor/logs/Tables.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "editor/logs/Row.h"
@@ -20,6 +21,26 @@ bool IsHeaderAgain(const Layout& table, std::string_view firstColumn, std::strin
     if (start.size() == firstColumn.size() + 2 && start.starts_with('"') && start.ends_with('"'))
         start = start.substr(1, firstColumn.size());
     return !firstColumn.empty() && start == firstColumn;
+}
+
+// Where a table that a tool reads comes from.
+struct Source {
+    std::string_view table;
+    std::string_view madeBy;
+};
+
+constexpr Source kSources[] = {
+    {kRawExport.name, "the game writes it in its data folder; copy it here"},
+    {kLowData.name, "MakeUserLevelDataAndItemData makes it from flurrylog.csv"},
+    {kUserLog.name, "MakeUserLevelDataAndItemData makes it from flurrylog.csv"},
+    {kItemLog.name, "MakeUserLevelDataAndItemData makes it from flurrylog.csv"},
+    {kDifficulty.name, "it is written by hand: a header, then a level and its class on each line"},
+};
+
+std::string Missing(const std::string& path, std::string_view name) {
+    const Source* source = std::ranges::find(kSources, name, &Source::table);
+    return source == std::end(kSources) ? path + ": the file is missing"
+                                        : fmt::format("{}: the file is missing; {}", path, source->madeBy);
 }
 
 }  // namespace
@@ -78,7 +99,7 @@ void SayComplete(const ToolRun& run, std::string_view name) {
 void ForEachLine(const ToolRun& run, const Layout& table, const std::function<void(std::string_view)>& take) {
     const std::string path = PathOf(run.project, table.name);
     const std::optional<std::uint64_t> size = run.project.files->Size(path);
-    if (!size) throw EditorError(path + ": the file is missing");
+    if (!size) throw EditorError(Missing(path, table.name));
 
     std::ifstream file(path, std::ios::binary);
     std::uint64_t done = 0;

@@ -67,7 +67,10 @@ TEST(Catalogue, NumbersLevelsByPositionAndReadsBoardsOnDemand) {
     PlayerWorld world(3);
     LevelData mislabelled = PlayerWorld::PlainLevel(17);
     mislabelled.levelNumber = mislabelled.num = 9;
-    world.WriteLevels("p2", {PlayerWorld::PlainLevel(), mislabelled});
+    std::vector levels(20, PlayerWorld::PlainLevel());
+    levels[1] = mislabelled;
+    levels[2] = {};
+    world.WriteLevels("p2", levels);
     world.StartUp();
     ASSERT_EQ(AppState::Get().levels.size(), 60);
     EXPECT_EQ(LevelManager::TutorialLevels().size(), 1);
@@ -80,7 +83,9 @@ TEST(Catalogue, NumbersLevelsByPositionAndReadsBoardsOnDemand) {
               std::tuple(42, 1, 17));
     EXPECT_FALSE(AppState::GetLevel(40)->HasBoard());
     EXPECT_EQ(AppState::LoadLevel(43), nullptr);
-    EXPECT_THAT(world.TakeErrors(), ElementsAre(AllOf(HasSubstr("Level 43"), HasSubstr("Packages/p2.txt"))));
+    EXPECT_THAT(world.TakeErrors(),
+                ElementsAre(HasSubstr("level 43 is refused"), HasSubstr("level 43 is refused"),
+                            AllOf(HasSubstr("Level 43"), HasSubstr("Packages/p2.txt"))));
     EXPECT_EQ(AppState::LoadLevel(61), nullptr);
 }
 
@@ -127,7 +132,7 @@ TEST(Catalogue, ADemoBoardNeedsNoColourListAndABadOneKeepsItsPlace) {
 TEST(Catalogue, TheStoredDataSetPicksTheFirstPackage) {
     for (const auto& [stored, moves] : {std::pair("B", 5), {"A", 60}, {"", 60}}) {
         PlayerWorld world;
-        world.WriteLevels("Bp0", {PlayerWorld::PlainLevel(5)});
+        world.WriteLevels("Bp0", std::vector(20, PlayerWorld::PlainLevel(5)));
         Preferences::SetString("DataSet", stored);
         world.StartUp();
         EXPECT_EQ(AppState::LoadLevel(1)->boardCondition.moveCount, moves);
@@ -153,12 +158,15 @@ TEST(Catalogue, RefusesABadFileByName) {
         world.files->Replace(path, text);
         expectRefusal(reason);
     }
-    world.WriteLevels("p1", std::vector(21, PlayerWorld::PlainLevel()));
-    expectRefusal("21 levels");
+    // Read by position, the levels after a gap would have had their neighbours' boards.
+    for (const int count : {21, 19, 0}) {
+        world.WriteLevels("p1", std::vector(count, PlayerWorld::PlainLevel()));
+        expectRefusal(fmt::format("it holds {} levels, and a package holds 20", count).c_str());
+    }
 
-    LevelData offGrid = PlayerWorld::PlainLevel();
-    offGrid.bubbles[0].x = 11;
-    world.WriteLevels("p1", {offGrid, PlayerWorld::PlainLevel()});
+    std::vector levels(20, PlayerWorld::PlainLevel());
+    levels[0].bubbles[0].x = 11;
+    world.WriteLevels("p1", levels);
     expectRefusal("level 21 is refused");
     EXPECT_TRUE(AppState::GetLevel(22)->HasBoard());
 }

@@ -1,11 +1,13 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
 #include "data/player/ItemInfo.h"
 #include "engine/storage/Preferences.h"
+#include "framework/json/JsonHelper.h"
 #include "puzzle/PuzzleCtrl.h"
 #include "tests/e2e/support/PlayedGame.h"
 
@@ -244,6 +246,43 @@ TEST(BadLevel, WithoutMovesOrWithAFirstShotOfAColourItDoesNotUseIsRefused) {
                                 HasSubstr("Level 21 ")));
 
         game.Run("open 22\ndismiss\nshoot 90");
+        EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+    }
+}
+
+// Level 39 has 5 moves and level 40 has 7, so a package read with a level missing would show which.
+TEST(BadLevel, APackageThatDoesNotHoldTwentyLevelsIsRefusedWhole) {
+    const struct {
+        int count;
+        std::function<void(std::vector<LevelData>&)> change;
+    } cases[] = {
+        {19, [](std::vector<LevelData>& levels) { levels.erase(levels.begin() + 18); }},
+        {21, [](std::vector<LevelData>& levels) { levels.push_back(levels.back()); }},
+    };
+    for (const auto& [count, change] : cases) {
+        PlayedGame game({.cleared = 40, .boards = {{39, TestBoard::Long(5)}, {40, TestBoard::Long(7)}}});
+        game.expectsFaults = true;
+        const std::string path = game.LevelFolder() + "/Packages/package2.txt";
+        std::vector<LevelData> levels =
+            Brindle::JsonHelper::FromJson<LevelData>(
+                std::string(std::istreambuf_iterator(std::ifstream(path).rdbuf()), {}))
+                .value();
+        change(levels);
+        std::ofstream(path) << Brindle::JsonHelper::ToJson(std::move(levels), false);
+
+        for (const int level : {39, 40, 21}) {
+            game.Run(fmt::format("open {}", level));
+            game.Await("LevelPage");
+        }
+        EXPECT_THAT(
+            game.Host().Errors(),
+            ElementsAre(AllOf(HasSubstr(path),
+                              HasSubstr(fmt::format("it holds {} levels, and a package holds 20", count))),
+                        HasSubstr("Level 39 "), HasSubstr(path), HasSubstr("Level 40 "), HasSubstr(path),
+                        HasSubstr("Level 21 ")));
+        EXPECT_EQ(AppState::GetLevel(40)->StarCount(), 3);
+
+        game.Run("open 41\ndismiss\nshoot 90");
         EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
     }
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/CommandLine.h"
 #include "app/editor/EditorProgram.h"
 #include "editor/EditPage.h"
 #include "framework/native/NativeInterface.h"
@@ -17,7 +18,8 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// The editor and the real game on one copy of the catalogue, whose second package has three small levels.
+// The editor and the real game on one copy of the catalogue, whose second package has small levels and a
+// blank third.
 class DesignerTest : public testing::Test {
 protected:
     DesignerTest() {
@@ -27,7 +29,13 @@ protected:
                          design.project.files->Read(Folders::Assets() + "/Data/" + file).value());
         for (const char* package : {"Aepisode1", "Bepisode1"})
             design.WritePackage(package, {LevelWithMoves(5)});
-        design.WritePackage("episode2", {LevelWithMoves(5), kTwoReds, {}});
+        design.WritePackage("episode2", Package({LevelWithMoves(5), kTwoReds, {}}));
+    }
+
+    // These levels first, and then plain ones up to the twenty that the game plays.
+    static std::vector<LevelData> Package(std::vector<LevelData> levels) {
+        levels.resize(PackageData::kLevelCount, LevelWithMoves(5));
+        return levels;
     }
 
     void StartEditor() {
@@ -66,7 +74,7 @@ TEST_F(DesignerTest, APaintedLevelIsTestPlayedAndThenPlayedInTheGame) {
         EXPECT_EQ(editor.State()["page"], "EditPage");
         EXPECT_EQ(page->editCtrl->GetBubbles().size(), 2u);
         EXPECT_THAT(editor.Host().Errors(), ElementsAre());
-        page->conditions->DeleteLevel(2);
+        page->conditions->CopyLevel("episode2", 1, 2);
     }
     Driver game({.host = {.levelFolder = design.project.levelFolder}, .headStart = {.cleared = 20}});
     game.Run("open 21\ndismiss");
@@ -75,7 +83,7 @@ TEST_F(DesignerTest, APaintedLevelIsTestPlayedAndThenPlayedInTheGame) {
 }
 
 TEST_F(DesignerTest, TheAnalyticsOfABotsPlayGoThroughEveryTool) {
-    design.WritePackage("episode2", {kTwoReds});
+    design.WritePackage("episode2", Package({kTwoReds}));
     std::string adid;
     {
         Driver game({.host = {.dataFolder = design.project.PathOf("Assets/Data"),
@@ -111,7 +119,7 @@ TEST_F(DesignerTest, TheAnalyticsOfABotsPlayGoThroughEveryTool) {
 }
 
 TEST_F(DesignerTest, APlayLogRowCutShortByAFullDiskLosesNoLaterClear) {
-    design.WritePackage("episode2", {kTwoReds, kTwoReds});
+    design.WritePackage("episode2", Package({kTwoReds, kTwoReds}));
     const auto play = [this](int level) {
         Driver game({.host = {.dataFolder = design.project.PathOf("Assets/Data"),
                               .levelFolder = design.project.levelFolder},
@@ -155,6 +163,84 @@ TEST_F(DesignerTest, TheDifficultyTableLeavesOutOfTheModesEachLevelThatCannotPla
         EXPECT_EQ(rows[i]["lv"], cases[i].first);
         EXPECT_EQ(rows[i]["df"], cases[i].second) << cases[i].first;
     }
+}
+
+// As on the command line: what an action says, and the exit code.
+std::pair<std::string, int> RunOnCommandLine(const EditorOptions& options,
+                                             const std::vector<std::string>& words) {
+    testing::internal::CaptureStderr();
+    const int code =
+        CommandLine::Run("fizzwick-editor", [&] { return EditorProgram::RunAction(options, words) ? 0 : 1; });
+    return {testing::internal::GetCapturedStderr(), code};
+}
+
+TEST_F(DesignerTest, AnActionSaysWhatTheGameWillMakeOfItsWorkAndRefusesWhatItCannotDo) {
+    // A two-colour bubble of the random kind, with a code that it does not use.
+    LevelData duo = kTwoReds;
+    duo.bubbles[0] = {4, 0, 12, BubbleType::Duo};
+    duo.boardCondition.color = {0, 1, 2};
+    std::vector<LevelData> levels = Package({LevelWithMoves(5), duo});
+    for (int i = 0; i < std::ssize(levels); ++i) levels[i].levelNumber = 21 + i;
+    levels[3].bubbles = {{0, 0, 3}};
+    const std::string kListed =
+        "packages.txt lists Aepisode1, Bepisode1, episode2 to episode100, and there is also tutorial";
+    const std::string kUnplayable = "the game will not play it until it holds 20";
+    const struct {
+        const char* package;
+        std::vector<std::string> words;
+        int code;
+        std::string message;
+    } cases[] = {
+        {"episod2", {"New"}, 1, "there is no package \"episod2\": "},
+        {"episod2", {"SaveLevel", "0"}, 1, kListed},
+        {"episod2", {"StarCheck"}, 1, kListed},
+        {"episod2", {"MakeUserItem", "x"}, 1, kListed},
+        {"episode2", {"CopyLevel", "episod3", "0", "1"}, 1, "there is no package \"episod3\": "},
+        {"",
+         {"RandomGenerator", "ZETO-HEXA"},
+         1,
+         "\"ZETO-HEXA\" is not a choice of pattern sets, which are ALL, ZETO, "},
+        {"",
+         {"MakeUserLevelDifficulty"},
+         1,
+         "userlog.csv: the file is missing; MakeUserLevelDataAndItemData makes it"},
+        {"",
+         {"MakeTreasureHuntLevelDifficulty"},
+         1,
+         "difficulty.csv: the file is missing; it is written by hand"},
+        {"episode2", {"New"}, 0, "The package episode2 now holds 21 levels, and " + kUnplayable},
+        {"episode2",
+         {"DeleteLevel", "19"},
+         0,
+         "The package episode2 now holds 19 levels, and " + kUnplayable},
+        {"episode2",
+         {"SaveLevel", "1"},
+         0,
+         "level 2: the bubble at (4, 0) is a Duo, which takes two random colours of the level whatever its "
+         "code: give it the code 99, not 12; a bubble of green and blue is a plain one of code 21"},
+        {"episode2", {"CopyLevel", "episode2", "3", "2"}, 0, ""},
+    };
+    const EditorOptions options{design.project.folder, design.project.levelFolder};
+    for (const auto& [package, words, code, message] : cases) {
+        SCOPED_TRACE(words[0]);
+        design.WritePackage("episode2", levels);
+        const auto before = design.Snapshot();
+        const auto [said, exitCode] =
+            RunOnCommandLine({options.projectFolder, options.levelFolder, package}, words);
+        EXPECT_EQ(exitCode, code) << said;
+        EXPECT_THAT(said, HasSubstr(message));
+        if (code != 0) {
+            EXPECT_EQ(design.Snapshot(), before);
+            continue;
+        }
+        // A level saved or copied keeps the number that its place had, and the unused code is kept to be
+        // mended.
+        const std::vector<LevelData> after = design.ReadPackage("episode2");
+        EXPECT_EQ(std::tuple(after[0].levelNumber, after[1].levelNumber, after[2].levelNumber),
+                  std::tuple(21, 22, 23));
+        EXPECT_EQ(after[1].bubbles[0], levels[1].bubbles[0]);
+    }
+    EXPECT_EQ(design.ReadPackage("episode2")[2].bubbles, levels[3].bubbles);
 }
 
 }  // namespace

@@ -108,14 +108,22 @@ TEST(LevelReport, ListsEveryLevelOrNone) {
     design.WritePackage("Bepisode1", {{.bubbles = {{0, 0}, {0, 4}}}, {}});
     EXPECT_THROW(MakeLevelInfo(design.Run()), FileError);
     EXPECT_EQ(design.Read("LevelInfo/LevelInfo.csv"), "");
+    design.log.Take(LogLevel::Warning);
 
+    // A package short of its twenty, as between the two steps of moving a level, shifts no later number.
     design.WritePackage("episode2", {LevelWithMoves(9)});
     MakeLevelInfo(design.Run());
     EXPECT_THAT(design.Read("LevelInfo/LevelInfo.csv"),
                 EndsWith("Cloud,기타버블\n"
                          "1,1,60,0,2,5,2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
                          "1,2,60,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
-                         "2,3,9,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"));
+                         "2,21,9,1,1,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"));
+    EXPECT_THAT(
+        design.log.Take(LogLevel::Warning),
+        ElementsAre(EndsWith("Bepisode1_package.txt: it holds 2 levels, and the game will not play it "
+                             "until it holds 20"),
+                    EndsWith("episode2_package.txt: it holds 1 level, and the game will not play it until "
+                             "it holds 20")));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "data/levels/PackageData.h"
 #include "engine/storage/DiskFiles.h"
+#include "framework/json/JsonHelper.h"
 #include "platform/system/Folders.h"
+#include "tests/editor/support/DesignFolder.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tools/levels/Program.h"
 #include "tools/levels/output/Catalogue.h"
@@ -79,6 +82,45 @@ TEST(CheckCommand, ReplaysTheLevelsAskedForWhateverTheInspectionFinds) {
         if (faults.empty()) {
             EXPECT_THAT(outcome.errors, Not(HasSubstr("level")));
         }
+    }
+}
+
+TEST(CheckCommand, NamesTheFolderOrTheFilesThatTheGameCannotPlay) {
+    DesignFolder design;
+    const std::vector<PackageData> packages = {
+        {.levels = "episode1_package"}, {.levels = "episode2_package"}, {.levels = "episode3_package"}};
+    design.Write("Levels/Packages/packages.txt", Brindle::JsonHelper::ToJson(packages, false));
+    design.Write("Levels/difficulty.txt", R"({"array":[]})");
+    const std::vector<LevelData> levels(PackageData::kLevelCount, LevelWithMoves(20));
+    for (const char* name : {"Aepisode1", "Bepisode1", "episode2", "episode3"})
+        design.WritePackage(name, levels);
+    // A level moved from the second package to the first, in the first of two steps.
+    std::vector<LevelData> more = levels;
+    more.push_back(levels.back());
+    design.WritePackage("Bepisode1", more);
+    design.WritePackage("episode2", {levels.begin() + 1, levels.end()});
+
+    const std::string folder = design.project.levelFolder;
+    const std::string packageFolder = folder + "/Packages/";
+    const struct {
+        std::vector<std::string> words;
+        std::string message;
+    } cases[] = {
+        {{"check", "--levels", folder + "/nowhere"}, "there is no level folder " + folder + "/nowhere"},
+        {{"check", "--levels", folder},
+         fmt::format(
+             "{0}Bepisode1_package.txt holds 21 levels, {0}episode2_package.txt holds 19 levels, and a "
+             "package holds 20",
+             packageFolder)},
+        {{"sheet", folder + "/sheet.png", "--levels", folder}, "episode2_package.txt holds 19 levels"},
+    };
+    const auto before = design.Snapshot();
+    for (const auto& [words, message] : cases) {
+        SCOPED_TRACE(words[0]);
+        const Outcome outcome = RunLevels(words);
+        EXPECT_EQ(outcome.exitCode, 1) << outcome.errors;
+        EXPECT_THAT(outcome.errors, HasSubstr(message));
+        EXPECT_EQ(design.Snapshot(), before);
     }
 }
 

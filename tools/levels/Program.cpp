@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
+
 #include "app/CommandLine.h"
 #include "data/levels/LevelValidation.h"
 #include "engine/storage/DiskFiles.h"
@@ -42,6 +44,13 @@ std::vector<Catalogue::Entry> Select(Catalogue catalogue, const Options& options
     return std::move(catalogue.entries);
 }
 
+// A mistyped folder would otherwise show as its first missing file.
+Catalogue ReadCatalogue(Files& files, const Options& options) {
+    if (!std::filesystem::is_directory(options.levelFolder))
+        throw std::runtime_error("there is no level folder " + options.levelFolder);
+    return Catalogue::Read(files, options.levelFolder);
+}
+
 bool Report(const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) fmt::print(stderr, "{}\n", fault);
     return faults.empty();
@@ -49,7 +58,7 @@ bool Report(const std::vector<std::string>& faults) {
 
 bool Make(Files& files, const Options& options) {
     const bool isWhole = options.firstLevel == 1 && options.lastLevel == Progress::kLevels;
-    Catalogue catalogue = isWhole ? Catalogue{} : Catalogue::Read(files, options.levelFolder);
+    Catalogue catalogue = isWhole ? Catalogue{} : ReadCatalogue(files, options);
     MakeLevels(files, {options.sourceFolder, options.seed, options.firstLevel, options.lastLevel}, catalogue);
     catalogue.Write(files, options.levelFolder);
     return Report(Inspect(catalogue));
@@ -57,7 +66,7 @@ bool Make(Files& files, const Options& options) {
 
 // A new level is measured in the place that it is meant for, also while the levels around it have faults.
 bool Check(Files& files, const Options& options) {
-    const Catalogue catalogue = Catalogue::Read(files, options.levelFolder);
+    const Catalogue catalogue = ReadCatalogue(files, options);
     const bool isSound = Report(Inspect(catalogue));
 
     std::vector<Catalogue::Entry> entries = Select(catalogue, options);
@@ -122,8 +131,8 @@ int LevelsProgram::Run(int argc, const char* const* argv) {
         DiskFiles files;
         if (make) return Make(files, options) ? 0 : 1;
         if (check) return Check(files, options) ? 0 : 1;
-        SaveContactSheet(Select(Catalogue::Read(files, options.levelFolder), options), options.columns,
-                         options.pixels, options.picture);
+        SaveContactSheet(Select(ReadCatalogue(files, options), options), options.columns, options.pixels,
+                         options.picture);
         return 0;
     });
 }

@@ -1,6 +1,7 @@
 #include "tools/levels/output/Catalogue.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
@@ -48,18 +49,27 @@ Catalogue Catalogue::Read(Files& files, const std::string& folder) {
         classes[row.lv] = row.df;
 
     Catalogue catalogue;
+    std::vector<std::string> miscounted;
     int levelsBefore = 0;
     for (const auto& package : ReadRecords<PackageData>(files, folder + kPackageList)) {
         for (const char* dataSet :
              levelsBefore == 0 ? std::vector(kDataSets.begin(), kDataSets.end()) : std::vector{""}) {
+            const std::string path = LevelFilePath(folder, dataSet, package);
+            std::vector<LevelData> levels = ReadRecords<LevelData>(files, path);
+            // The game refuses such a package, and the levels after a gap would stand for their neighbours.
+            if (levels.size() != PackageData::kLevelCount)
+                miscounted.push_back(fmt::format("{} holds {} levels", path, levels.size()));
             int number = levelsBefore;
-            for (LevelData& level : ReadRecords<LevelData>(files, LevelFilePath(folder, dataSet, package))) {
+            for (LevelData& level : levels) {
                 level.levelNumber = ++number;
                 catalogue.entries.push_back({std::move(level), dataSet, classes[number]});
             }
         }
         levelsBefore += PackageData::kLevelCount;
     }
+    if (!miscounted.empty())
+        throw FileError(
+            fmt::format("{}, and a package holds {}", fmt::join(miscounted, ", "), PackageData::kLevelCount));
     return catalogue;
 }
 

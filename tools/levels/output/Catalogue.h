@@ -23,7 +23,7 @@ struct Catalogue {
         std::string Name() const { return std::to_string(level.levelNumber) + dataSet; }
     };
 
-    // Throws, naming the file, when one is missing or malformed.
+    // Throws, naming the file, when one is missing or malformed, or does not hold twenty levels.
     static Catalogue Read(Files& files, const std::string& folder);
     // Leaves the tutorial boards alone.
     void Write(Files& files, const std::string& folder) const;

@@ -154,8 +154,7 @@ bool PuzzleCtrl::TakesInput() const {
 bool PuzzleCtrl::IsTurnOver() const {
     const BoardPlay& play = parts->play;
     return parts->phases.Pump() == PUMP_STATE::IDLE && !parts->turn.IsUnderWay() &&
-           !parts->slide.IsMoving() && !play.drops.IsFalling() && !play.obstacles.IsBusy() &&
-           !play.board.reports.IsAnyDue();
+           !parts->slide.IsMoving() && !play.obstacles.IsBusy() && !play.board.reports.IsAnyDue();
 }
 
 const Bubble* PuzzleCtrl::CurrentBall() const {

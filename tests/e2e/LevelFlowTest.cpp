@@ -107,7 +107,7 @@ TEST(Clear, TheDialogAndTheRecordHaveEveryFallOfTheLastShot) {
             {.cleared = 1, .boards = {{2, {.text = text, .moves = moves, .startColors = {0, 0}}}}});
         game.Play(2);
         game.Tap(PuzzleCtrl::Instance()->stage.AimPoint(90));
-        while (game.Dialogs().empty()) game.Step();
+        game.WaitUntil("the clear", [&] { return !game.Dialogs().empty(); });
 
         EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
         EXPECT_EQ(AppState::GetLevel(2)->BestScore(), score);

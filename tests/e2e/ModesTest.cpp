@@ -245,7 +245,7 @@ TEST(Fail, ComesOnlyOnceTheLastShotsUncoveredBubblesHaveScored) {
         // Against the clock, the time runs out while the ball is in the air.
         while (isTimeAttack && puzzle.timer > 0.2f) game.Step();
         game.Tap(puzzle.stage.AimPoint(90));
-        while (game.Dialogs().empty()) game.Step();
+        game.WaitUntil("the fail", [&] { return !game.Dialogs().empty(); });
 
         EXPECT_THAT(game.Dialogs(), ElementsAre(dialog));
         EXPECT_EQ(game.Number("score"), kScore);

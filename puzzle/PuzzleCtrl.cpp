@@ -81,7 +81,8 @@ void PuzzleCtrl::Update() {
     } else if (shooterState == ShooterState::Move && AimedBall()) {
         parts->turn.Shoot();
     } else if (IsFailLevel() && shooterState == ShooterState::Stay && Grid().HasBubble() && IsTurnOver()) {
-        // A level fails only here, once no turn is left under way: any of them may yet clear it.
+        // A level fails only here, once no turn is left under way: any of them may yet clear it, and the
+        // offer to play on comes after the points that the last one earned.
         parts->phases.Fail();
     } else if (TakesInput()) {
         parts->aim.MouseTouch(*AimedBall());
@@ -151,8 +152,9 @@ bool PuzzleCtrl::TakesInput() const {
 }
 
 bool PuzzleCtrl::IsTurnOver() const {
+    const BoardPlay& play = parts->play;
     return parts->phases.Pump() == PUMP_STATE::IDLE && !parts->turn.IsUnderWay() &&
-           !parts->slide.IsMoving() && !parts->play.drops.IsFalling() && !parts->play.obstacles.IsBusy();
+           !parts->slide.IsMoving() && !play.obstacles.IsBusy() && !play.board.reports.IsAnyDue();
 }
 
 const Bubble* PuzzleCtrl::CurrentBall() const {

@@ -82,7 +82,8 @@ public:
     bool IsFailLevel() const;
     // A touch would aim now.
     bool TakesInput() const;
-    // No shot is under way, and the last one's pops, falls, obstacles and slide have all ended.
+    // No shot is under way, the last one's obstacles and slide have ended, and every pop, fall and peeled
+    // cover has reported its points.
     bool IsTurnOver() const;
     const BubbleGrid& Grid() const { return *stage.grid; }
     // The ball that a shot would fire, which may be a booster, and the one beside it. Null while not shown.

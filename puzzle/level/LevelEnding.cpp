@@ -50,6 +50,8 @@ Routine LevelEnding::CoClearAnimation() {
         co_await Seconds(kBonusInterval);
     }
     co_await Seconds(kPauseAfterBonus);
+    // The last shot's own falls may still be on their way when no move is left to fly up.
+    co_await Until([this] { return !parts.play.board.reports.IsAnyDue(); });
 
     parts.clock.Stop();
     puzzle.onPuzzleClear(puzzle.scoreInfo);

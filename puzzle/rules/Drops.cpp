@@ -91,10 +91,6 @@ float Drops::Drop() {
     return lastEnd;
 }
 
-bool Drops::IsFalling() const {
-    return std::ranges::any_of(falling, [](const Bubble* bubble) { return bubble != nullptr; });
-}
-
 void Drops::Reset() {
     for (Bubble* bubble : std::exchange(dropBubbles, {})) BRPool::Abandon(bubble);
     for (Bubble* bubble : std::exchange(falling, {})) BRPool::Abandon(bubble);

@@ -20,7 +20,6 @@ public:
     int WaitingCount() const { return static_cast<int>(dropBubbles.size()); }
     // Lets the chosen ones go, and answers the seconds until the last has come down.
     float Drop();
-    bool IsFalling() const;
     // Gives back all that wait or fall.
     void Reset();
 

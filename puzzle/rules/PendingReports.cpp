@@ -1,5 +1,6 @@
 #include "puzzle/rules/PendingReports.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/pool/BRPool.h"
@@ -29,6 +30,11 @@ void PendingReports::GiveBack(Bubble& piece) {
 void PendingReports::Reset() {
     for (const auto& [address, entry] : std::exchange(pieces, {}))
         if (entry.isLeaving) BRPool::Abandon(entry.use.Get());
+}
+
+bool PendingReports::IsAnyDue() const {
+    return std::ranges::any_of(pieces,
+                               [](const auto& item) { return item.second.due > 0 && item.second.use; });
 }
 
 // A routine that was stopped, or cut when its piece went back to the pool, never reports; what it left here

@@ -18,6 +18,8 @@ public:
     void GiveBack(Bubble& piece);
     // Gives back every piece that is waiting. For when the routines have been stopped.
     void Reset();
+    // Points are still on their way from a piece that is not back in the pool.
+    bool IsAnyDue() const;
 
 private:
     struct Piece {

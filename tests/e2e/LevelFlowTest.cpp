@@ -97,6 +97,27 @@ TEST(Clear, HoneyThatTakesTheLastColourWinsEvenOnTheLastMove) {
     }
 }
 
+TEST(Clear, TheDialogAndTheRecordHaveEveryFallOfTheLastShot) {
+    // The ball pops the reds, and the greens that hang from them fall the height of the screen: longer than
+    // the pause before the dialog when no move is left to fly up. Six pops, twelve falls, and a bonus ball
+    // for a move left.
+    const char* text = "R R R R R / G G G G / G G G G / G G G G";
+    constexpr int kScore = 6 * 10 + 12 * 50;
+    for (const auto& [moves, score] : {std::pair{1, kScore}, {2, kScore + 100}}) {
+        SCOPED_TRACE(fmt::format("{} moves", moves));
+        PlayedGame game(
+            {.cleared = 1, .boards = {{2, {.text = text, .moves = moves, .startColors = {0, 0}}}}});
+        game.Play(2);
+        game.Tap(PuzzleCtrl::Instance()->stage.AimPoint(90));
+        game.WaitUntil("the clear", [&] { return !game.Dialogs().empty(); });
+
+        EXPECT_THAT(game.Dialogs(), ElementsAre("ClearPopup"));
+        EXPECT_EQ(AppState::GetLevel(2)->BestScore(), score);
+        game.Wait(2);
+        EXPECT_EQ(game.Number("score"), score);
+    }
+}
+
 TEST(Fail, AContinueIsChargedOnceAndKeepsTheBoard) {
     PlayedGame game({.cleared = 1, .coins = 450, .boards = {{2, TestBoard::Long(1)}}});
     game.Run("open 2\ndismiss\nshoot 90");

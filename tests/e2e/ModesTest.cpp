@@ -221,6 +221,44 @@ TEST(TimeAttack, ALevelClearedAsTheClockRunsOutKeepsItsBoxAndLeavesNoTimeForTheN
     EXPECT_THAT(UserData::TimeAttackReward(), MatchesRegex("2026/3/2/1/[0-9]+/[0-9]+,1(/[0-9]+,0){2}"));
 }
 
+TEST(Fail, ComesOnlyOnceTheLastShotsUncoveredBubblesHaveScored) {
+    // A red ball up the middle pops the reds and uncovers the cloud, the space dust and the ink beside them;
+    // the greens stay. Four pops and three covers.
+    constexpr int kScore = 4 * 10 + 3 * 10;
+    PlayedGame::Options options = Veteran();
+    for (int number = 1; number <= 90; ++number)
+        options.boards[number] = {.text = "G G G Cloud:G R R R SpaceDust:G G G G / . . . . . . Ink:G",
+                                  .moves = 1,
+                                  .colors = {0, 1},
+                                  .startColors = {0}};
+    struct Case {
+        bool isTimeAttack;
+        const char* dialog;
+    };
+    for (const auto& [isTimeAttack, dialog] : {Case{false, "ContinuePopup"}, Case{true, "FailPopup"}}) {
+        SCOPED_TRACE(dialog);
+        PlayedGame game(options);
+        if (isTimeAttack) {
+            Visit(game, "OnClickTimeAttack");
+            game.Click("OnClickStart");
+            AwaitLevel(game, TimeAttackHelper::GetLevel(0));
+        } else {
+            game.Run("open 90");
+        }
+        game.Run("dismiss");
+        const PuzzleCtrl& puzzle = *PuzzleCtrl::Instance();
+        // Against the clock, the time runs out while the ball is in the air.
+        while (isTimeAttack && puzzle.timer > 0.2f) game.Step();
+        game.Tap(puzzle.stage.AimPoint(90));
+        game.WaitUntil("the fail", [&] { return !game.Dialogs().empty(); });
+
+        EXPECT_THAT(game.Dialogs(), ElementsAre(dialog));
+        EXPECT_EQ(game.Number("score"), kScore);
+        game.Wait(2);
+        EXPECT_EQ(game.Number("score"), kScore);
+    }
+}
+
 // A stage's coins split the one row of a test level, so it takes more than one shot.
 PlayedGame::Options Hunter() {
     PlayedGame::Options options = Veteran();

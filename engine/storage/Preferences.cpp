@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/World.h"
+#include "engine/core/Log.h"
 #include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/GuardedFile.h"
 #include "engine/storage/Outbox.h"
@@ -68,7 +69,12 @@ private:
     void Load() {
         if (file) return;
         file.emplace(World::Current().Setup().files, Preferences::FilePath());
-        file->Read([this](std::string_view text) { values = PreferenceFile::Parse(text); });
+        file->Read([this](std::string_view text) {
+            std::vector<std::string> leftOut;
+            values = PreferenceFile::Parse(text, &leftOut);
+            for (const std::string& line : leftOut)
+                Log::Warning("{}: {}; the key is left out", Preferences::FilePath(), line);
+        });
     }
 
     std::optional<GuardedFile> file;

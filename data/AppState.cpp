@@ -8,6 +8,7 @@
 #include "data/levels/LevelManager.h"
 #include "data/player/UserData.h"
 #include "data/saves/DataManager.h"
+#include "data/saves/LegacyKeys.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int kUnknownVersionScore = 10000;
+// Any score above the last legacy one keeps the records in the save files.
+constexpr int kFileStorageScore = AppState::kLastLegacyVersionScore + 1;
 constexpr std::string_view kDataSetKey = "DataSet";
 constexpr float kMusicVolume = 0.5f;
 
@@ -41,6 +44,29 @@ std::string ChooseDataSet() {
     return "A";
 }
 
+// The text as it is stored: none when it never was, and a number as it stands.
+std::optional<std::string> StoredInstallVersion() {
+    const std::string key = LegacyKey(&UserDataRoot::installVersion);
+    if (!Preferences::HasKey(key)) return std::nullopt;
+    return Preferences::GetString(key, std::to_string(Preferences::GetInt(key)));
+}
+
+// Neither the marker of the oldest installs nor three numbers: what damage or an edit leaves, which says
+// nothing of where the install keeps its records.
+bool IsDamagedVersion(std::string_view version) {
+    return version != AppState::kOldestVersion &&
+           (std::ranges::count(version, '.') != 2 || !VersionScore(version));
+}
+
+int ScoreOfDamagedVersion(std::string_view version) {
+    const bool hasFiles = DataManager::HasFiles();
+    Log::Warning("{} holds the install version \"{}\", which is not a version; {}", Preferences::FilePath(),
+                 version,
+                 hasFiles ? "the save files are there, so they are used"
+                          : "there are no save files, so the preferences hold the progress");
+    return hasFiles ? kFileStorageScore : kUnknownVersionScore;
+}
+
 }  // namespace
 
 AppState& AppState::Get() {
@@ -50,13 +76,18 @@ AppState& AppState::Get() {
 // The score is still 0 here, so both values are those of the preferences on every install.
 void AppState::ReadInstallVersion() {
     AppState& app = Get();
+    const std::optional<std::string> stored = StoredInstallVersion();
     if (UserData::IsFirstRun()) {
-        app.isFirstRun = true;
         UserData::SetIsFirstRun(false);
-        UserData::SetInstallVersion(Brindle::NativeInterface::GetBundleVersion());
+        // A flag that was lost beside a stored version is no first run, and the version stays the install's.
+        if (!stored) {
+            app.isFirstRun = true;
+            UserData::SetInstallVersion(Brindle::NativeInterface::GetBundleVersion());
+        }
     }
     app.installVersion = UserData::InstallVersion();
     app.installVersionScore = GetVersionScore(app.installVersion);
+    if (stored && IsDamagedVersion(*stored)) app.installVersionScore = ScoreOfDamagedVersion(*stored);
 }
 
 void AppState::LoadData() {

@@ -32,10 +32,12 @@ public:
     void Write(const std::string& file, const std::string& bytes) const {
         std::ofstream(Path(file), std::ios::binary | std::ios::trunc) << bytes;
     }
+    nlohmann::json Preferences() const { return nlohmann::json::parse(Read("preferences.json")); }
+    // In the file and in its last good copy.
     void SetPreference(const std::string& key, const nlohmann::json& value) const {
-        auto preferences = nlohmann::json::parse(Read("preferences.json"));
+        auto preferences = Preferences();
         preferences[key] = value;
-        Write("preferences.json", preferences.dump());
+        for (const char* file : {"preferences.json", "preferences.json.bak"}) Write(file, preferences.dump());
     }
     std::uintmax_t Size(const std::string& file) const { return std::filesystem::file_size(Path(file)); }
 
@@ -171,6 +173,87 @@ TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {
         game.Play(1);
         EXPECT_THAT(game.Board(), Not(IsEmpty()));
         EXPECT_EQ(game.Number("cleared"), 3);
+    }
+}
+
+TEST(SaveFiles, AnInstallVersionThatIsNoVersionKeepsTheStorageThatHoldsTheProgress) {
+    const struct {
+        nlohmann::json version;
+        bool hasFiles;
+        int cleared, coins;
+        bool isWarned;
+    } cases[] = {
+        {"garbage", true, 3, 500, true},
+        {"2.0", true, 3, 500, true},
+        {"", true, 3, 500, true},
+        {"2.4.8.1", true, 3, 500, true},
+        {"2.x.8", true, 3, 500, true},
+        {209, true, 3, 500, true},
+        {"garbage", false, 0, 90, true},
+        // The installs of old releases, which never had save files of their own.
+        {"prev1.1.9", true, 0, 90, false},
+        {"1.4.8", true, 0, 90, false},
+    };
+    for (const auto& [version, hasFiles, cleared, coins, isWarned] : cases) {
+        SCOPED_TRACE(version.dump() + (hasFiles ? " with save files" : ""));
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(2); }
+        install.SetPreference("UInstallVersion", version);
+        install.SetPreference("ICoin", 90);
+        if (!hasFiles) {
+            for (const std::string file : kSaveFiles) {
+                std::filesystem::remove(install.Path(file));
+                std::filesystem::remove(install.Path(file + ".bak"));
+            }
+        }
+        const std::string text = version.is_string() ? version.get<std::string>() : version.dump();
+        const std::string warning =
+            install.Path("preferences.json") + " holds the install version \"" + text +
+            "\", which is not a version; " +
+            (hasFiles ? "the save files are there, so they are used"
+                      : "there are no save files, so the preferences hold the progress");
+
+        for (int start = 0; start < 2; ++start) {
+            PlayedGame game(install.Options());
+            game.expectsFaults = true;
+            EXPECT_EQ(game.Number("cleared"), cleared);
+            EXPECT_EQ(game.Count(ItemId::kCoin), coins);
+            EXPECT_EQ(std::ranges::count(game.Host().Warnings(), warning), isWarned ? 1 : 0);
+            EXPECT_THAT(game.Host().Errors(), IsEmpty());
+            EXPECT_EQ(std::ranges::count_if(
+                          game.Sent("BUG"),
+                          [](const std::string& bug) { return bug.find("Data is initialized") != bug.npos; }),
+                      cleared == 0 ? 1 : 0);
+        }
+    }
+}
+
+TEST(SaveFiles, APreferenceOfTheWrongKindIsLeftOutAndEveryOtherKept) {
+    const nlohmann::json values[] = {true, 3.5, nullptr, nlohmann::json::array(), 2147483648LL};
+    for (const nlohmann::json& value : values) {
+        SCOPED_TRACE(value.dump());
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(2); }
+        // What a new store would draw anew, and the version of an earlier release, which a first run would
+        // replace by this one's.
+        install.SetPreference("DataSet", install.Preferences()["DataSet"] == "A" ? "B" : "A");
+        install.SetPreference("DeviceUniqueId", "a device of its own");
+        install.SetPreference("UInstallVersion", "1.9.0");
+        const nlohmann::json kept = install.Preferences();
+        install.SetPreference("UIsFirstRun", value);
+
+        PlayedGame game(install.Options());
+        const std::string quoted = value.is_array() ? "an array of 0" : value.dump();
+        EXPECT_THAT(game.Host().Warnings(),
+                    Contains(install.Path("preferences.json") + ": \"UIsFirstRun\" holds " + quoted +
+                             ", which is neither a 32-bit integer nor a text; the key is left out"));
+        EXPECT_EQ(game.Number("cleared"), 3);
+        EXPECT_EQ(game.Count(ItemId::kCoin), 500);
+        game.Wait(2);
+        BackgroundWriter::Get().Drain();
+        const nlohmann::json after = install.Preferences();
+        for (const auto& [key, stored] : kept.items())
+            EXPECT_EQ(after.value(key, nlohmann::json()), stored) << key;
     }
 }
 

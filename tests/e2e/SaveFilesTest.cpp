@@ -17,6 +17,11 @@ namespace {
 
 constexpr const char* kSaveFiles[] = {"levelData.dat", "inventoryData.dat", "userData.dat"};
 
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 // A player's data folder, played between the tests' starts of the game.
 class Install {
 public:
@@ -25,10 +30,7 @@ public:
     }
 
     std::string Path(const std::string& file) const { return folder.Path() + "/" + file; }
-    std::string Read(const std::string& file) const {
-        std::ifstream in(Path(file), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Read(const std::string& file) const { return Contents(Path(file)); }
     void Write(const std::string& file, const std::string& bytes) const {
         std::ofstream(Path(file), std::ios::binary | std::ios::trunc) << bytes;
     }
@@ -254,6 +256,31 @@ TEST(SaveFiles, APreferenceOfTheWrongKindIsLeftOutAndEveryOtherKept) {
         const nlohmann::json after = install.Preferences();
         for (const auto& [key, stored] : kept.items())
             EXPECT_EQ(after.value(key, nlohmann::json()), stored) << key;
+    }
+}
+
+TEST(PlayLog, ALinkInItsPlaceGivesWayToANewLogAndWhatItNamesIsLeftAlone) {
+    for (const bool isTargetThere : {true, false}) {
+        SCOPED_TRACE(isTargetThere ? "a link to a file" : "a link to nothing");
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(1); }
+        const TemporaryFolder outside;
+        const std::string target = outside.Path() + "/notes.txt", log = install.Path("flurrylog.csv");
+        if (isTargetThere) std::ofstream(target) << "not the game's\n";
+        std::filesystem::remove(log);
+        std::filesystem::create_symlink(target, log);
+
+        PlayedGame game(install.Options());
+        InventoryData::Gain(ItemId::kBomb, 2, "gift");
+        game.Wait(1);
+        BackgroundWriter::Get().Drain();
+        EXPECT_THAT(
+            game.Host().Warnings(),
+            Contains(log + " is a link, which the log does not write through; a new log takes its place"));
+        EXPECT_FALSE(std::filesystem::is_symlink(log));
+        EXPECT_THAT(install.Read("flurrylog.csv"), AllOf(StartsWith("datetime,"), HasSubstr("gift")));
+        EXPECT_EQ(std::filesystem::exists(target), isTargetThere);
+        EXPECT_EQ(Contents(target), isTargetThere ? "not the game's\n" : "");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/storage/GuardedFile.h"
 #include "engine/storage/Outbox.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/storage/UnsavedFiles.h"
 
 namespace {
 
@@ -61,8 +62,11 @@ public:
     void Save() {
         if (!saveTime && !outbox->IsUnconfirmed()) return;
         saveTime.reset();
-        if (outbox->Put(values))
-            BackgroundWriter::Get().Post([outbox = outbox, file = *file] { outbox->WriteTo(file); });
+        if (!outbox->Put(values)) return;
+        BackgroundWriter::Get().Post(
+            [outbox = outbox, file = *file] { outbox->WriteTo(file); },
+            [path = file->Path()](const std::string& error) { UnsavedFiles::Failed(path, error); },
+            [path = file->Path()] { UnsavedFiles::Written(path); });
     }
 
 private:

@@ -103,32 +103,61 @@ TEST(SaveFiles, AnEmptySaveFileGivesWayToItsLastGoodCopy) {
     }
 }
 
-TEST(SaveFiles, ASaveThatMeetsTheFileSizeLimitFailsAndTheNextOneTriesAgain) {
-    const Install install;
-    PlayedGame game(install.Options(3));
-    game.expectsFaults = true;
-    // The game goes on while the disk catches up.
-    const auto settle = [&] {
-        BackgroundWriter::Get().Drain();
-        game.Wait(0.1);
+TEST(SaveFiles, ASaveThatFailsIsToldOnceWhileSavesFailAndAgainOnceEveryFileHasBeenWritten) {
+    const struct {
+        const char* failing;
+        std::uintmax_t (*limit)(const Install&);
+    } cases[] = {
+        {"the level file", [](const Install& install) { return install.Size("levelData.dat"); }},
+        {"every file", [](const Install&) { return std::uintmax_t{0}; }},
     };
-    settle();
-    const std::string levels = install.Path("levelData.dat"), saved = install.Read("levelData.dat");
-    {
-        const FileSizeLimit limit(install.Size("levelData.dat"));
-        game.Run("open 4\ndismiss\nshoot 90");
+    for (const auto& [failing, limit] : cases) {
+        SCOPED_TRACE(failing);
+        const Install install;
+        PlayedGame game(install.Options(3));
+        game.expectsFaults = true;
+        // The game goes on while the disk catches up.
+        const auto settle = [&] {
+            BackgroundWriter::Get().Drain();
+            game.Wait(0.5);
+        };
+        // Past the dialogs before the level, which the player would tap through.
+        const auto clear = [&](int levelNumber, bool isDiskFull) {
+            game.Play(levelNumber);
+            std::optional<FileSizeLimit> tight;
+            if (isDiskFull) tight.emplace(limit(install));
+            game.Run("shoot 90");
+            settle();
+        };
+        const auto isTold = [&] { return std::ranges::count(game.Dialogs(), "SaveFailedPopup") == 1; };
         settle();
-        game.Click("OnClickNext");
-        game.Run("dismiss\nshoot 90");
-        settle();
+        const std::string levels = install.Path("levelData.dat"), saved = install.Read("levelData.dat");
+
+        clear(4, true);
+        EXPECT_TRUE(isTold());
+        EXPECT_THAT(
+            game.Labels(),
+            Contains("Your progress cannot be saved:\nFile too large.\nPlay on, and we will keep trying."));
+        game.CloseDialogs();
+        clear(5, true);
+        EXPECT_FALSE(isTold());
         EXPECT_THAT(game.Host().Errors(), Contains(HasSubstr("Cannot write " + levels + ": File too large")));
         EXPECT_THAT(game.Sent("BUG"), Contains(EndsWith("E=SaveAsync - " + levels + ",")).Times(2));
         EXPECT_EQ(install.Read("levelData.dat"), saved);
         EXPECT_EQ(install.Read("levelData.dat.bak"), saved);
+
+        // Every file is written at a pause. Level 6 would teach a booster.
+        game.Run("background\nforeground");
+        settle();
+        clear(7, false);
+        EXPECT_FALSE(isTold());
+        clear(8, true);
+        EXPECT_TRUE(isTold());
+        game.CloseDialogs();
+        EXPECT_EQ(game.Number("cleared"), 7);
+        game.Restart();
+        EXPECT_EQ(game.Number("cleared"), 7);
     }
-    EXPECT_EQ(game.Number("cleared"), 5);
-    game.Restart();
-    EXPECT_EQ(game.Number("cleared"), 5);
 }
 
 TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {

@@ -1,0 +1,38 @@
+#include "engine/storage/UnsavedFiles.h"
+
+#include <set>
+
+#include "engine/World.h"
+
+namespace {
+
+struct State {
+    std::set<std::string, std::less<>> paths;
+    Event<const std::string&> onFailing;
+};
+
+State& Get() {
+    return World::Local<State>();
+}
+
+std::string ReasonOf(const std::string& path, const std::string& error) {
+    const std::string named = path + ": ";
+    const std::size_t found = error.find(named);
+    return found == error.npos ? error : error.substr(found + named.size());
+}
+
+}  // namespace
+
+void UnsavedFiles::Failed(const std::string& path, const std::string& error) {
+    const bool wereAllWritten = Get().paths.empty();
+    Get().paths.insert(path);
+    if (wereAllWritten) Get().onFailing(ReasonOf(path, error));
+}
+
+void UnsavedFiles::Written(const std::string& path) {
+    Get().paths.erase(path);
+}
+
+Event<const std::string&>& UnsavedFiles::OnFailing() {
+    return Get().onFailing;
+}

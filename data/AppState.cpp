@@ -58,10 +58,21 @@ bool IsDamagedVersion(std::string_view version) {
            (std::ranges::count(version, '.') != 2 || !VersionScore(version));
 }
 
-int ScoreOfDamagedVersion(std::string_view version) {
+// Where the records are when the stored version cannot say so: one that is no version, and beside save files
+// one of the releases that kept none, or none at all, as a digit flipped or a value left out for its kind
+// leaves. Nothing for a version that can be taken as it stands, and for the marker, which also puts an
+// install back on the preferences on purpose.
+std::optional<int> ScoreOfDoubtfulVersion(const std::optional<std::string>& stored, int score) {
+    if (stored == AppState::kOldestVersion) return std::nullopt;
+    const bool isDamaged = stored && IsDamagedVersion(*stored);
+    if (!isDamaged && score > AppState::kLastLegacyVersionScore) return std::nullopt;
     const bool hasFiles = DataManager::HasFiles();
-    Log::Warning("{} holds the install version \"{}\", which is not a version; {}", Preferences::FilePath(),
-                 version,
+    if (!isDamaged && !hasFiles) return std::nullopt;
+    const std::string held =
+        !stored     ? "no install version"
+        : isDamaged ? fmt::format("the install version \"{}\", which is not a version", *stored)
+                    : fmt::format("the install version \"{}\", whose release kept no save files", *stored);
+    Log::Warning("{} holds {}; {}", Preferences::FilePath(), held,
                  hasFiles ? "the save files are there, so they are used"
                           : "there are no save files, so the preferences hold the progress");
     return hasFiles ? kFileStorageScore : kUnknownVersionScore;
@@ -87,7 +98,9 @@ void AppState::ReadInstallVersion() {
     }
     app.installVersion = UserData::InstallVersion();
     app.installVersionScore = GetVersionScore(app.installVersion);
-    if (stored && IsDamagedVersion(*stored)) app.installVersionScore = ScoreOfDamagedVersion(*stored);
+    if (app.isFirstRun) return;
+    if (const std::optional<int> score = ScoreOfDoubtfulVersion(stored, app.installVersionScore))
+        app.installVersionScore = *score;
 }
 
 void AppState::LoadData() {

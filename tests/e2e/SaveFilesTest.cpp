@@ -207,25 +207,31 @@ TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {
     }
 }
 
-TEST(SaveFiles, AnInstallVersionThatIsNoVersionKeepsTheStorageThatHoldsTheProgress) {
+TEST(SaveFiles, AnInstallVersionThatCannotBeRightKeepsTheStorageThatHoldsTheProgress) {
     const struct {
         nlohmann::json version;
         bool hasFiles;
         int cleared, coins;
-        bool isWarned;
+        // What the warning says the preferences hold; none for no warning.
+        const char* held;
     } cases[] = {
-        {"garbage", true, 3, 500, true},
-        {"2.0", true, 3, 500, true},
-        {"", true, 3, 500, true},
-        {"2.4.8.1", true, 3, 500, true},
-        {"2.x.8", true, 3, 500, true},
-        {209, true, 3, 500, true},
-        {"garbage", false, 0, 90, true},
-        // The installs of old releases, which never had save files of their own.
-        {"prev1.1.9", true, 0, 90, false},
-        {"1.4.8", true, 0, 90, false},
+        {"garbage", true, 3, 500, "the install version \"garbage\", which is not a version"},
+        {"2.0", true, 3, 500, "the install version \"2.0\", which is not a version"},
+        {"", true, 3, 500, "the install version \"\", which is not a version"},
+        {"2.4.8.1", true, 3, 500, "the install version \"2.4.8.1\", which is not a version"},
+        {"2.x.8", true, 3, 500, "the install version \"2.x.8\", which is not a version"},
+        {209, true, 3, 500, "the install version \"209\", which is not a version"},
+        {"garbage", false, 0, 90, "the install version \"garbage\", which is not a version"},
+        // A bit away from this release's version, and a value that is left out for its kind.
+        {"0.0.0", true, 3, 500, "the install version \"0.0.0\", whose release kept no save files"},
+        {nullptr, true, 3, 500, "no install version"},
+        // The installs of old releases, which never had save files of their own, and one put back on the
+        // preferences on purpose.
+        {"1.4.8", false, 0, 90, nullptr},
+        {nullptr, false, 0, 90, nullptr},
+        {"prev1.1.9", true, 0, 90, nullptr},
     };
-    for (const auto& [version, hasFiles, cleared, coins, isWarned] : cases) {
+    for (const auto& [version, hasFiles, cleared, coins, held] : cases) {
         SCOPED_TRACE(version.dump() + (hasFiles ? " with save files" : ""));
         const Install install;
         { PlayedGame(install.Options(3, 500)).Wait(2); }
@@ -237,10 +243,8 @@ TEST(SaveFiles, AnInstallVersionThatIsNoVersionKeepsTheStorageThatHoldsTheProgre
                 std::filesystem::remove(install.Path(file + ".bak"));
             }
         }
-        const std::string text = version.is_string() ? version.get<std::string>() : version.dump();
         const std::string warning =
-            install.Path("preferences.json") + " holds the install version \"" + text +
-            "\", which is not a version; " +
+            install.Path("preferences.json") + " holds " + (held ? held : "") + "; " +
             (hasFiles ? "the save files are there, so they are used"
                       : "there are no save files, so the preferences hold the progress");
 
@@ -249,7 +253,10 @@ TEST(SaveFiles, AnInstallVersionThatIsNoVersionKeepsTheStorageThatHoldsTheProgre
             game.expectsFaults = true;
             EXPECT_EQ(game.Number("cleared"), cleared);
             EXPECT_EQ(game.Count(ItemId::kCoin), coins);
-            EXPECT_EQ(std::ranges::count(game.Host().Warnings(), warning), isWarned ? 1 : 0);
+            if (held)
+                EXPECT_EQ(std::ranges::count(game.Host().Warnings(), warning), 1);
+            else
+                EXPECT_THAT(game.Host().Warnings(), Each(Not(HasSubstr("install version"))));
             EXPECT_THAT(game.Host().Errors(), IsEmpty());
             EXPECT_EQ(std::ranges::count_if(
                           game.Sent("BUG"),

@@ -15,10 +15,11 @@ State& Get() {
     return World::Local<State>();
 }
 
-std::string ReasonOf(const std::string& path, const std::string& error) {
-    const std::string named = path + ": ";
-    const std::size_t found = error.find(named);
-    return found == error.npos ? error : error.substr(found + named.size());
+// What follows the file's name, which may be the last good copy's.
+std::string ReasonOf(const std::string& error) {
+    constexpr std::string_view kAfterName = ": ";
+    const std::size_t found = error.rfind(kAfterName);
+    return found == error.npos ? error : error.substr(found + kAfterName.size());
 }
 
 }  // namespace
@@ -26,7 +27,7 @@ std::string ReasonOf(const std::string& path, const std::string& error) {
 void UnsavedFiles::Failed(const std::string& path, const std::string& error) {
     const bool wereAllWritten = Get().paths.empty();
     Get().paths.insert(path);
-    if (wereAllWritten) Get().onFailing(ReasonOf(path, error));
+    if (wereAllWritten) Get().onFailing(ReasonOf(error));
 }
 
 void UnsavedFiles::Written(const std::string& path) {

@@ -8,7 +8,8 @@
 // while writes keep failing, and again should they fail after every file has been written. Main thread only.
 namespace UnsavedFiles {
 
-// `error` is the text of the FileError, which names the file and then the system's reason.
+// `error` is the text of the FileError, which names the file, or its last good copy, and then the system's
+// reason.
 void Failed(const std::string& path, const std::string& error);
 void Written(const std::string& path);
 

@@ -101,6 +101,7 @@ constexpr Notice kNotices[] = {
      .title = "Not Saved",
      .picture = "mascot_sad",
      .choices = {kOk},
+     .waitsUntilOpen = true,
      .onOpen = ShowTheParameter},
     {.name = "PrivacyPolicyPopup",
      .title = "Welcome!",

@@ -29,7 +29,15 @@ std::string Quoted(const json& value) {
 
 // One value that the game cannot use must not cost every other one.
 PreferenceFile::Values PreferenceFile::Parse(std::string_view text, std::vector<std::string>* leftOut) {
-    const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        // Where the text goes wrong, for whoever has edited it.
+        const std::string_view message = error.what();
+        const std::size_t afterLibraryTag = message.find(' ') + 1;
+        throw std::runtime_error(std::string(message.substr(afterLibraryTag)));
+    }
     if (!document.is_object()) throw std::runtime_error("not a JSON object");
 
     Values values;

@@ -10,6 +10,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -113,6 +114,13 @@ TEST(PreferenceFile, RefusesAllButAnObjectAndLeavesOutEachValueThatIsNeitherAnIn
     for (std::size_t length = 0; length < good.size(); ++length) texts.push_back(good.substr(0, length));
     for (const std::string& text : texts)
         EXPECT_THROW(PreferenceFile::Parse(text), std::runtime_error) << text.substr(0, 40);
+    // As a hand may leave it.
+    try {
+        PreferenceFile::Parse("{\"a\":12,\n}");
+        ADD_FAILURE() << "a trailing comma was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), StartsWith("parse error at line 2, column 1: syntax error"));
+    }
 
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
     const std::pair<std::string, std::string> strays[] = {{"1.5", "1.5"},

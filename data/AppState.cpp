@@ -8,6 +8,7 @@
 #include "data/levels/LevelManager.h"
 #include "data/player/UserData.h"
 #include "data/saves/DataManager.h"
+#include "data/saves/LegacyKeys.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int kUnknownVersionScore = 10000;
+// Any score above the last legacy one keeps the records in the save files.
+constexpr int kFileStorageScore = AppState::kLastLegacyVersionScore + 1;
 constexpr std::string_view kDataSetKey = "DataSet";
 constexpr float kMusicVolume = 0.5f;
 
@@ -41,6 +44,40 @@ std::string ChooseDataSet() {
     return "A";
 }
 
+// The text as it is stored: none when it never was, and a number as it stands.
+std::optional<std::string> StoredInstallVersion() {
+    const std::string key = LegacyKey(&UserDataRoot::installVersion);
+    if (!Preferences::HasKey(key)) return std::nullopt;
+    return Preferences::GetString(key, std::to_string(Preferences::GetInt(key)));
+}
+
+// Neither the marker of the oldest installs nor three numbers: what damage or an edit leaves, which says
+// nothing of where the install keeps its records.
+bool IsDamagedVersion(std::string_view version) {
+    return version != AppState::kOldestVersion &&
+           (std::ranges::count(version, '.') != 2 || !VersionScore(version));
+}
+
+// Where the records are when the stored version cannot say so: one that is no version, and beside save files
+// one of the releases that kept none, or none at all, as a digit flipped or a value left out for its kind
+// leaves. Nothing for a version that can be taken as it stands, and for the marker, which also puts an
+// install back on the preferences on purpose.
+std::optional<int> ScoreOfDoubtfulVersion(const std::optional<std::string>& stored, int score) {
+    if (stored == AppState::kOldestVersion) return std::nullopt;
+    const bool isDamaged = stored && IsDamagedVersion(*stored);
+    if (!isDamaged && score > AppState::kLastLegacyVersionScore) return std::nullopt;
+    const bool hasFiles = DataManager::HasFiles();
+    if (!isDamaged && !hasFiles) return std::nullopt;
+    const std::string held =
+        !stored     ? "no install version"
+        : isDamaged ? fmt::format("the install version \"{}\", which is not a version", *stored)
+                    : fmt::format("the install version \"{}\", whose release kept no save files", *stored);
+    Log::Warning("{} holds {}; {}", Preferences::FilePath(), held,
+                 hasFiles ? "the save files are there, so they are used"
+                          : "there are no save files, so the preferences hold the progress");
+    return hasFiles ? kFileStorageScore : kUnknownVersionScore;
+}
+
 }  // namespace
 
 AppState& AppState::Get() {
@@ -50,13 +87,20 @@ AppState& AppState::Get() {
 // The score is still 0 here, so both values are those of the preferences on every install.
 void AppState::ReadInstallVersion() {
     AppState& app = Get();
+    const std::optional<std::string> stored = StoredInstallVersion();
     if (UserData::IsFirstRun()) {
-        app.isFirstRun = true;
         UserData::SetIsFirstRun(false);
-        UserData::SetInstallVersion(Brindle::NativeInterface::GetBundleVersion());
+        // A flag that was lost beside a stored version is no first run, and the version stays the install's.
+        if (!stored) {
+            app.isFirstRun = true;
+            UserData::SetInstallVersion(Brindle::NativeInterface::GetBundleVersion());
+        }
     }
     app.installVersion = UserData::InstallVersion();
     app.installVersionScore = GetVersionScore(app.installVersion);
+    if (app.isFirstRun) return;
+    if (const std::optional<int> score = ScoreOfDoubtfulVersion(stored, app.installVersionScore))
+        app.installVersionScore = *score;
 }
 
 void AppState::LoadData() {

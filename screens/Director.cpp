@@ -12,6 +12,7 @@
 #include "engine/motion/Routine.h"
 #include "engine/motion/TweenPlayer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/UnsavedFiles.h"
 #include "engine/ui/Canvas.h"
 #include "framework/native/NativeInterface.h"
 #include "framework/notifications/Alarm.h"
@@ -22,6 +23,7 @@
 #include "screens/LastClearedLevel.h"
 #include "screens/map/LevelPage.h"
 #include "screens/play/PlayPageParam.h"
+#include "widgets/Dialog.h"
 
 using Brindle::Alarm;
 using Brindle::BRLNManager;
@@ -86,6 +88,7 @@ void Director::Start() {
     SetNotchHeight();
     HookNotifications();
     InventoryData::OnChangedItem().Add(*this, &Director::OnChangedItem);
+    UnsavedFiles::OnFailing().Add(*this, &Director::OnSavesFailing);
     BRPageManager::SetTransition(std::make_shared<Brindle::FadeTransition>(kPageFadeTime));
 
     AppState::ReadInstallVersion();
@@ -137,6 +140,18 @@ void Director::AdsInit() {
 
 void Director::OnChangedItem(std::string_view itemId, int /*count*/) {
     if (itemId == ItemId::kAdsFree) AdManagerInterface::Stop();
+}
+
+void Director::OnSavesFailing(const std::string& reason) {
+    StartRoutine(CoTellThatSavesFail(reason));
+}
+
+// Over whatever page is shown, once one is. Play goes on behind it, and every save tries again.
+Routine Director::CoTellThatSavesFail(std::string reason) {
+    while (!BRPageManager::CurrentPage() || BRPageManager::IsPlayingTransition()) co_await NextFrame();
+    Dialog::Open(
+        "SaveFailedPopup",
+        fmt::format("Your progress cannot be saved:\n{}.\nPlay on, and we will keep trying.", reason));
 }
 
 void Director::PrepareForAbsence() {

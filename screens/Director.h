@@ -44,9 +44,11 @@ private:
 
     void HookNotifications();
     void OnChangedItem(std::string_view itemId, int count);
+    void OnSavesFailing(const std::string& reason);
     void OpenFirstPage() const;
 
     Routine CoWaitRemoteSync();
+    Routine CoTellThatSavesFail(std::string reason);
     static void RestoreRemoteSync(const std::string& adid, int lastLevel);
     static void GetGiftRemoteSync(const std::string& adid);
     static void GetAdsRemoteSync();

@@ -2,12 +2,16 @@
 
 #include "data/saves/LegacyRecords.h"
 #include "engine/World.h"
+#include "engine/services/Files.h"
 #include "engine/storage/Preferences.h"
 
 namespace {
 
 // Leaves the writer the rest of the second.
 constexpr double kSaveInterval = 0.5;
+constexpr const char* kLevelFile = "/levelData.dat";
+constexpr const char* kInventoryFile = "/inventoryData.dat";
+constexpr const char* kUserFile = "/userData.dat";
 
 // The marker is missing also when only the preferences have been lost, and the files are then all there is.
 template <class Root>
@@ -20,11 +24,24 @@ bool Migrate(SaveFile<Root>& file, Root legacy) {
 
 }  // namespace
 
+bool DataManager::HasFiles() {
+    const WorldSetup& setup = World::Current().Setup();
+    for (const char* name : {kLevelFile, kInventoryFile, kUserFile}) {
+        const GuardedFile file(setup.files, setup.dataFolder + name);
+        try {
+            if (setup.files->Exists(file.Path()) || setup.files->Exists(file.CopyPath())) return true;
+        } catch (const FileError&) {
+            return true;  // One that cannot even be looked at is there, and loading will say what is wrong.
+        }
+    }
+    return false;
+}
+
 void DataManager::Init() {
     const std::string& folder = World::Current().Setup().dataFolder;
-    levelFile.SetPath(folder + "/levelData.dat");
-    inventoryFile.SetPath(folder + "/inventoryData.dat");
-    userFile.SetPath(folder + "/userData.dat");
+    levelFile.SetPath(folder + kLevelFile);
+    inventoryFile.SetPath(folder + kInventoryFile);
+    userFile.SetPath(folder + kUserFile);
 }
 
 void DataManager::DataMigration() {

@@ -14,6 +14,9 @@ public:
     // The preference that says that the migration has run.
     static constexpr std::string_view kMigratedKey = "HaveDataMigration";
 
+    // Whether one of the files, or the last good copy of one, is in the data folder.
+    static bool HasFiles();
+
     // Places the files in the data folder.
     void Init();
     // Copies the legacy preference keys into each save file that holds no data yet.

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Files.h"
 #include "engine/storage/BackgroundWriter.h"
+#include "engine/storage/UnsavedFiles.h"
 
 namespace {
 
@@ -86,9 +87,11 @@ void SaveFile<Root>::SaveAsync() {
     if (!outbox->Put(record)) return;
     BackgroundWriter::Get().Post(
         [target = file.value(), outbox = outbox] { target.Write(EncodeSave(outbox->Take())); },
-        [path = file.value().Path()](const std::string&) {
+        [path = file.value().Path()](const std::string& error) {
             AppState::ReportBug(kReporter, "SaveAsync - " + path);
-        });
+            UnsavedFiles::Failed(path, error);
+        },
+        [path = file.value().Path()] { UnsavedFiles::Written(path); });
 }
 
 template <class Root>
@@ -97,10 +100,12 @@ bool SaveFile<Root>::Save() {
     try {
         file.value().Write(EncodeSave(record));
         isChanged = false;
+        UnsavedFiles::Written(file->Path());
         return true;
     } catch (const FileError& error) {
         Log::Error("{}", error.what());
         AppState::ReportBug(kReporter, "Save - " + file->Path());
+        UnsavedFiles::Failed(file->Path(), error.what());
         return false;
     }
 }

@@ -19,11 +19,14 @@ public:
     virtual ~Files() = default;
 
     virtual bool Exists(const std::string& path) = 0;
+    // A symbolic link, whether or not what it names exists.
+    virtual bool IsLink(const std::string& /*path*/) { return false; }
     // These two give nothing for a file that does not exist.
     virtual std::optional<std::string> Read(const std::string& path) = 0;
     virtual std::optional<std::uint64_t> Size(const std::string& path) = 0;
     // Whole or not at all, even across a crash or a full disk. Like Append, it makes missing folders.
     virtual void Replace(const std::string& path, std::string_view bytes, Access access = Access::Usual) = 0;
+    // Never through a symbolic link: one at the path fails.
     virtual void Append(const std::string& path, std::string_view bytes) = 0;
     // Replaces a file that is in the way.
     virtual void Rename(const std::string& from, const std::string& to) = 0;

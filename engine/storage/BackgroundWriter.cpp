@@ -13,6 +13,7 @@ struct BackgroundWriter::Worker {
     struct Job {
         std::function<void()> run;
         OnFailure onFailure;
+        OnSuccess onSuccess;
     };
 
     ~Worker() {
@@ -41,6 +42,7 @@ struct BackgroundWriter::Worker {
     void Run(Job job) const {
         try {
             job.run();
+            if (job.onSuccess) mainThread->Post(std::move(job.onSuccess));
         } catch (const std::exception& exception) {
             const std::string error = exception.what();
             if (log)
@@ -68,10 +70,10 @@ BackgroundWriter& BackgroundWriter::Get() {
 BackgroundWriter::BackgroundWriter() = default;
 BackgroundWriter::~BackgroundWriter() = default;
 
-void BackgroundWriter::Post(std::function<void()> job, OnFailure onFailure) {
+void BackgroundWriter::Post(std::function<void()> job, OnFailure onFailure, OnSuccess onSuccess) {
     if (!worker) worker = std::make_unique<Worker>();
     const std::lock_guard lock(worker->mutex);
-    worker->jobs.push_back({std::move(job), std::move(onFailure)});
+    worker->jobs.push_back({std::move(job), std::move(onFailure), std::move(onSuccess)});
     worker->changed.notify_all();
 }
 

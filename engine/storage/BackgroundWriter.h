@@ -11,6 +11,8 @@ class BackgroundWriter {
 public:
     // Called on the main thread with the text of the exception that ended a job.
     using OnFailure = std::function<void(const std::string& error)>;
+    // Called on the main thread after a job that has run to its end.
+    using OnSuccess = std::function<void()>;
 
     static BackgroundWriter& Get();
 
@@ -19,7 +21,7 @@ public:
     ~BackgroundWriter();
 
     // A failure is logged, with or without `onFailure`.
-    void Post(std::function<void()> job, OnFailure onFailure = {});
+    void Post(std::function<void()> job, OnFailure onFailure = {}, OnSuccess onSuccess = {});
     // Returns when every job posted so far has ended.
     void Drain();
 

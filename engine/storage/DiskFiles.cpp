@@ -105,6 +105,13 @@ std::optional<std::uint64_t> DiskFiles::Size(const std::string& path) {
     return std::nullopt;
 }
 
+bool DiskFiles::IsLink(const std::string& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) == 0) return S_ISLNK(status.st_mode);
+    if (!IsMissing(errno)) Fail("look at", path);
+    return false;
+}
+
 void DiskFiles::Replace(const std::string& path, std::string_view bytes, Access access) {
     const std::lock_guard lock(replacing);
     const std::string folder = MakeFolderOf(path);
@@ -123,7 +130,7 @@ void DiskFiles::Replace(const std::string& path, std::string_view bytes, Access 
 
 void DiskFiles::Append(const std::string& path, std::string_view bytes) {
     MakeFolderOf(path);
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW);
     if (!file.IsOpen() || !file.WriteAll(bytes)) Fail("append to", path);
 }
 

@@ -10,6 +10,7 @@
 class DiskFiles : public Files {
 public:
     bool Exists(const std::string& path) override { return Size(path).has_value(); }
+    bool IsLink(const std::string& path) override;
     std::optional<std::string> Read(const std::string& path) override;
     std::optional<std::uint64_t> Size(const std::string& path) override;
     void Replace(const std::string& path, std::string_view bytes, Access access = Access::Usual) override;

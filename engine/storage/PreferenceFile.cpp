@@ -1,5 +1,7 @@
 #include "engine/storage/PreferenceFile.h"
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -16,10 +18,26 @@ bool IsInt(const json& value) {
     return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
+// Arrays and objects by their kind alone, since one may be nested too deep to write out.
+std::string Quoted(const json& value) {
+    if (value.is_array()) return fmt::format("an array of {}", value.size());
+    if (value.is_object()) return fmt::format("an object of {}", value.size());
+    return value.dump();
+}
+
 }  // namespace
 
-PreferenceFile::Values PreferenceFile::Parse(std::string_view text) {
-    const json document = json::parse(text, nullptr, /*allow_exceptions=*/false);
+// One value that the game cannot use must not cost every other one.
+PreferenceFile::Values PreferenceFile::Parse(std::string_view text, std::vector<std::string>* leftOut) {
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        // Where the text goes wrong, for whoever has edited it.
+        const std::string_view message = error.what();
+        const std::size_t afterLibraryTag = message.find(' ') + 1;
+        throw std::runtime_error(std::string(message.substr(afterLibraryTag)));
+    }
     if (!document.is_object()) throw std::runtime_error("not a JSON object");
 
     Values values;
@@ -28,8 +46,9 @@ PreferenceFile::Values PreferenceFile::Parse(std::string_view text) {
             values[key] = value.get<std::string>();
         else if (IsInt(value))
             values[key] = value.get<int>();
-        else
-            throw std::runtime_error('"' + key + "\" is neither a 32-bit integer nor a text");
+        else if (leftOut)
+            leftOut->push_back(fmt::format("\"{}\" holds {}, which is neither a 32-bit integer nor a text",
+                                           key, Quoted(value)));
     }
     return values;
 }

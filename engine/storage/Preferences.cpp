@@ -5,10 +5,12 @@
 #include <utility>
 
 #include "engine/World.h"
+#include "engine/core/Log.h"
 #include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/GuardedFile.h"
 #include "engine/storage/Outbox.h"
 #include "engine/storage/PreferenceFile.h"
+#include "engine/storage/UnsavedFiles.h"
 
 namespace {
 
@@ -60,15 +62,23 @@ public:
     void Save() {
         if (!saveTime && !outbox->IsUnconfirmed()) return;
         saveTime.reset();
-        if (outbox->Put(values))
-            BackgroundWriter::Get().Post([outbox = outbox, file = *file] { outbox->WriteTo(file); });
+        if (!outbox->Put(values)) return;
+        BackgroundWriter::Get().Post(
+            [outbox = outbox, file = *file] { outbox->WriteTo(file); },
+            [path = file->Path()](const std::string& error) { UnsavedFiles::Failed(path, error); },
+            [path = file->Path()] { UnsavedFiles::Written(path); });
     }
 
 private:
     void Load() {
         if (file) return;
         file.emplace(World::Current().Setup().files, Preferences::FilePath());
-        file->Read([this](std::string_view text) { values = PreferenceFile::Parse(text); });
+        file->Read([this](std::string_view text) {
+            std::vector<std::string> leftOut;
+            values = PreferenceFile::Parse(text, &leftOut);
+            for (const std::string& line : leftOut)
+                Log::Warning("{}: {}; the key is left out", Preferences::FilePath(), line);
+        });
     }
 
     std::optional<GuardedFile> file;

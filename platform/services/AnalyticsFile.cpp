@@ -54,12 +54,22 @@ std::uint64_t DropCutRow(Files& files, const std::string& path, LogSink& log) {
     return end;
 }
 
+// A link would have the rows written into whatever file it names, wherever that is.
+void ReplaceLink(Files& files, const std::string& path, LogSink& log) {
+    if (!files.IsLink(path)) return;
+    log.Write(
+        LogLevel::Warning,
+        fmt::format("{} is a link, which the log does not write through; a new log takes its place", path));
+    files.Remove(path);
+}
+
 }  // namespace
 
 void AnalyticsFile::BeginTimedEvent(std::string_view name, const EventParameters& parameters) {
     const WorldSetup& setup = World::Current().Setup();
     BackgroundWriter::Get().Post([files = setup.files, log = setup.log, path = path, maxBytes = maxBytes,
                                   isWhole = isWhole, row = RowOf(name, parameters)] {
+        ReplaceLink(*files, path, *log);
         const std::uint64_t size = *isWhole ? files->Size(path).value_or(0) : DropCutRow(*files, path, *log);
         const bool isFull = size > 0 && size + row.size() > maxBytes;
         if (isFull) files->Rename(path, path + ".old");

@@ -9,7 +9,7 @@
 // Appends analytics events, on the background writer, to a local CSV file in the layout of the raw export
 // that the editor's play-log tools read. Nothing leaves the machine. A full file becomes the one older file
 // that is kept, with ".old" after its name. A row cut short, by a full disk or a crash, is dropped before the
-// next one is added.
+// next one is added, and a link in the file's place gives way to a file of its own.
 class AnalyticsFile final : public AnalyticsSink {
 public:
     static constexpr std::uint64_t kDefaultMaxBytes = 2 << 20;

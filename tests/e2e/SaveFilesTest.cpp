@@ -17,6 +17,11 @@ namespace {
 
 constexpr const char* kSaveFiles[] = {"levelData.dat", "inventoryData.dat", "userData.dat"};
 
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 // A player's data folder, played between the tests' starts of the game.
 class Install {
 public:
@@ -25,17 +30,16 @@ public:
     }
 
     std::string Path(const std::string& file) const { return folder.Path() + "/" + file; }
-    std::string Read(const std::string& file) const {
-        std::ifstream in(Path(file), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    std::string Read(const std::string& file) const { return Contents(Path(file)); }
     void Write(const std::string& file, const std::string& bytes) const {
         std::ofstream(Path(file), std::ios::binary | std::ios::trunc) << bytes;
     }
+    nlohmann::json Preferences() const { return nlohmann::json::parse(Read("preferences.json")); }
+    // In the file and in its last good copy.
     void SetPreference(const std::string& key, const nlohmann::json& value) const {
-        auto preferences = nlohmann::json::parse(Read("preferences.json"));
+        auto preferences = Preferences();
         preferences[key] = value;
-        Write("preferences.json", preferences.dump());
+        for (const char* file : {"preferences.json", "preferences.json.bak"}) Write(file, preferences.dump());
     }
     std::uintmax_t Size(const std::string& file) const { return std::filesystem::file_size(Path(file)); }
 
@@ -195,32 +199,61 @@ TEST(SaveFiles, ATemporaryFileThatCannotBeClearedDoesNotBlockTheSave) {
     }
 }
 
-TEST(SaveFiles, ASaveThatMeetsTheFileSizeLimitFailsAndTheNextOneTriesAgain) {
-    const Install install;
-    PlayedGame game(install.Options(3));
-    game.expectsFaults = true;
-    // The game goes on while the disk catches up.
-    const auto settle = [&] {
-        BackgroundWriter::Get().Drain();
-        game.Wait(0.1);
+TEST(SaveFiles, ASaveThatFailsIsToldOnceWhileSavesFailAndAgainOnceEveryFileHasBeenWritten) {
+    const struct {
+        const char* failing;
+        std::uintmax_t (*limit)(const Install&);
+    } cases[] = {
+        {"the level file", [](const Install& install) { return install.Size("levelData.dat"); }},
+        {"every file", [](const Install&) { return std::uintmax_t{0}; }},
     };
-    settle();
-    const std::string levels = install.Path("levelData.dat"), saved = install.Read("levelData.dat");
-    {
-        const FileSizeLimit limit(install.Size("levelData.dat"));
-        game.Run("open 4\ndismiss\nshoot 90");
+    for (const auto& [failing, limit] : cases) {
+        SCOPED_TRACE(failing);
+        const Install install;
+        PlayedGame game(install.Options(3));
+        game.expectsFaults = true;
+        // The game goes on while the disk catches up.
+        const auto settle = [&] {
+            BackgroundWriter::Get().Drain();
+            game.Wait(0.5);
+        };
+        // Past the dialogs before the level, which the player would tap through.
+        const auto clear = [&](int levelNumber, bool isDiskFull) {
+            game.Play(levelNumber);
+            std::optional<FileSizeLimit> tight;
+            if (isDiskFull) tight.emplace(limit(install));
+            game.Run("shoot 90");
+            settle();
+        };
+        const auto isTold = [&] { return std::ranges::count(game.Dialogs(), "SaveFailedPopup") == 1; };
         settle();
-        game.Click("OnClickNext");
-        game.Run("dismiss\nshoot 90");
-        settle();
+        const std::string levels = install.Path("levelData.dat"), saved = install.Read("levelData.dat");
+
+        clear(4, true);
+        EXPECT_TRUE(isTold());
+        EXPECT_THAT(
+            game.Labels(),
+            Contains("Your progress cannot be saved:\nFile too large.\nPlay on, and we will keep trying."));
+        game.CloseDialogs();
+        clear(5, true);
+        EXPECT_FALSE(isTold());
         EXPECT_THAT(game.Host().Errors(), Contains(HasSubstr("Cannot write " + levels + ": File too large")));
         EXPECT_THAT(game.Sent("BUG"), Contains(EndsWith("E=SaveAsync - " + levels + ",")).Times(2));
         EXPECT_EQ(install.Read("levelData.dat"), saved);
         EXPECT_EQ(install.Read("levelData.dat.bak"), saved);
+
+        // Every file is written at a pause. Level 6 would teach a booster.
+        game.Run("background\nforeground");
+        settle();
+        clear(7, false);
+        EXPECT_FALSE(isTold());
+        clear(8, true);
+        EXPECT_TRUE(isTold());
+        game.CloseDialogs();
+        EXPECT_EQ(game.Number("cleared"), 7);
+        game.Restart();
+        EXPECT_EQ(game.Number("cleared"), 7);
     }
-    EXPECT_EQ(game.Number("cleared"), 5);
-    game.Restart();
-    EXPECT_EQ(game.Number("cleared"), 5);
 }
 
 TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {
@@ -267,6 +300,119 @@ TEST(SaveFiles, AStoredValueOutOfRangeFallsBackWithAWarning) {
         game.Play(1);
         EXPECT_THAT(game.Board(), Not(IsEmpty()));
         EXPECT_EQ(game.Number("cleared"), 3);
+    }
+}
+
+TEST(SaveFiles, AnInstallVersionThatCannotBeRightKeepsTheStorageThatHoldsTheProgress) {
+    const struct {
+        nlohmann::json version;
+        bool hasFiles;
+        int cleared, coins;
+        // What the warning says the preferences hold; none for no warning.
+        const char* held;
+    } cases[] = {
+        {"garbage", true, 3, 500, "the install version \"garbage\", which is not a version"},
+        {"2.0", true, 3, 500, "the install version \"2.0\", which is not a version"},
+        {"", true, 3, 500, "the install version \"\", which is not a version"},
+        {"2.4.8.1", true, 3, 500, "the install version \"2.4.8.1\", which is not a version"},
+        {"2.x.8", true, 3, 500, "the install version \"2.x.8\", which is not a version"},
+        {209, true, 3, 500, "the install version \"209\", which is not a version"},
+        {"garbage", false, 0, 90, "the install version \"garbage\", which is not a version"},
+        // A bit away from this release's version, and a value that is left out for its kind.
+        {"0.0.0", true, 3, 500, "the install version \"0.0.0\", whose release kept no save files"},
+        {nullptr, true, 3, 500, "no install version"},
+        // The installs of old releases, which never had save files of their own, and one put back on the
+        // preferences on purpose.
+        {"1.4.8", false, 0, 90, nullptr},
+        {nullptr, false, 0, 90, nullptr},
+        {"prev1.1.9", true, 0, 90, nullptr},
+    };
+    for (const auto& [version, hasFiles, cleared, coins, held] : cases) {
+        SCOPED_TRACE(version.dump() + (hasFiles ? " with save files" : ""));
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(2); }
+        install.SetPreference("UInstallVersion", version);
+        install.SetPreference("ICoin", 90);
+        if (!hasFiles) {
+            for (const std::string file : kSaveFiles) {
+                std::filesystem::remove(install.Path(file));
+                std::filesystem::remove(install.Path(file + ".bak"));
+            }
+        }
+        const std::string warning =
+            install.Path("preferences.json") + " holds " + (held ? held : "") + "; " +
+            (hasFiles ? "the save files are there, so they are used"
+                      : "there are no save files, so the preferences hold the progress");
+
+        for (int start = 0; start < 2; ++start) {
+            PlayedGame game(install.Options());
+            game.expectsFaults = true;
+            EXPECT_EQ(game.Number("cleared"), cleared);
+            EXPECT_EQ(game.Count(ItemId::kCoin), coins);
+            if (held)
+                EXPECT_EQ(std::ranges::count(game.Host().Warnings(), warning), 1);
+            else
+                EXPECT_THAT(game.Host().Warnings(), Each(Not(HasSubstr("install version"))));
+            EXPECT_THAT(game.Host().Errors(), IsEmpty());
+            EXPECT_EQ(std::ranges::count_if(
+                          game.Sent("BUG"),
+                          [](const std::string& bug) { return bug.find("Data is initialized") != bug.npos; }),
+                      cleared == 0 ? 1 : 0);
+        }
+    }
+}
+
+TEST(SaveFiles, APreferenceOfTheWrongKindIsLeftOutAndEveryOtherKept) {
+    const nlohmann::json values[] = {true, 3.5, nullptr, nlohmann::json::array(), 2147483648LL};
+    for (const nlohmann::json& value : values) {
+        SCOPED_TRACE(value.dump());
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(2); }
+        // What a new store would draw anew, and the version of an earlier release, which a first run would
+        // replace by this one's.
+        install.SetPreference("DataSet", install.Preferences()["DataSet"] == "A" ? "B" : "A");
+        install.SetPreference("DeviceUniqueId", "a device of its own");
+        install.SetPreference("UInstallVersion", "1.9.0");
+        const nlohmann::json kept = install.Preferences();
+        install.SetPreference("UIsFirstRun", value);
+
+        PlayedGame game(install.Options());
+        const std::string quoted = value.is_array() ? "an array of 0" : value.dump();
+        EXPECT_THAT(game.Host().Warnings(),
+                    Contains(install.Path("preferences.json") + ": \"UIsFirstRun\" holds " + quoted +
+                             ", which is neither a 32-bit integer nor a text; the key is left out"));
+        EXPECT_EQ(game.Number("cleared"), 3);
+        EXPECT_EQ(game.Count(ItemId::kCoin), 500);
+        game.Wait(2);
+        BackgroundWriter::Get().Drain();
+        const nlohmann::json after = install.Preferences();
+        for (const auto& [key, stored] : kept.items())
+            EXPECT_EQ(after.value(key, nlohmann::json()), stored) << key;
+    }
+}
+
+TEST(PlayLog, ALinkInItsPlaceGivesWayToANewLogAndWhatItNamesIsLeftAlone) {
+    for (const bool isTargetThere : {true, false}) {
+        SCOPED_TRACE(isTargetThere ? "a link to a file" : "a link to nothing");
+        const Install install;
+        { PlayedGame(install.Options(3, 500)).Wait(1); }
+        const TemporaryFolder outside;
+        const std::string target = outside.Path() + "/notes.txt", log = install.Path("flurrylog.csv");
+        if (isTargetThere) std::ofstream(target) << "not the game's\n";
+        std::filesystem::remove(log);
+        std::filesystem::create_symlink(target, log);
+
+        PlayedGame game(install.Options());
+        InventoryData::Gain(ItemId::kBomb, 2, "gift");
+        game.Wait(1);
+        BackgroundWriter::Get().Drain();
+        EXPECT_THAT(
+            game.Host().Warnings(),
+            Contains(log + " is a link, which the log does not write through; a new log takes its place"));
+        EXPECT_FALSE(std::filesystem::is_symlink(log));
+        EXPECT_THAT(install.Read("flurrylog.csv"), AllOf(StartsWith("datetime,"), HasSubstr("gift")));
+        EXPECT_EQ(std::filesystem::exists(target), isTargetThere);
+        EXPECT_EQ(Contents(target), isTargetThere ? "not the game's\n" : "");
     }
 }
 

@@ -10,6 +10,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 namespace {
 
@@ -107,21 +108,37 @@ TEST_F(PreferencesThreads, AFailedSaveLosesNothingAndIsMadeGoodAtQuit) {
     EXPECT_EQ(Preferences::GetInt("coins"), 22);
 }
 
-TEST(PreferenceFile, RefusesAllButAnObjectOfIntegersAndTexts) {
-    std::vector<std::string> texts = {
-        "[]",
-        R"({"a":1.5})",
-        R"({"a":2147483648})",
-        R"({"a":-2147483649})",
-        R"({"a":18446744073709551615})",
-        R"({"a":null})",
-        R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+TEST(PreferenceFile, RefusesAllButAnObjectAndLeavesOutEachValueThatIsNeitherAnIntegerNorAText) {
     const std::string good = R"({"a":12,"b":"text"})";
+    std::vector<std::string> texts = {"[]", "12", R"("text")"};
     for (std::size_t length = 0; length < good.size(); ++length) texts.push_back(good.substr(0, length));
-
-    EXPECT_EQ(PreferenceFile::Parse(good), (PreferenceFile::Values{{"a", 12}, {"b", "text"}}));
     for (const std::string& text : texts)
         EXPECT_THROW(PreferenceFile::Parse(text), std::runtime_error) << text.substr(0, 40);
+    // As a hand may leave it.
+    try {
+        PreferenceFile::Parse("{\"a\":12,\n}");
+        ADD_FAILURE() << "a trailing comma was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), StartsWith("parse error at line 2, column 1: syntax error"));
+    }
+
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::pair<std::string, std::string> strays[] = {{"1.5", "1.5"},
+                                                          {"2147483648", "2147483648"},
+                                                          {"-2147483649", "-2147483649"},
+                                                          {"18446744073709551615", "18446744073709551615"},
+                                                          {"true", "true"},
+                                                          {"null", "null"},
+                                                          {"[]", "an array of 0"},
+                                                          {R"({"c":1})", "an object of 1"},
+                                                          {deep, "an array of 1"}};
+    for (const auto& [stray, quoted] : strays) {
+        std::vector<std::string> leftOut;
+        const std::string text = R"({"a":12,"stray":)" + stray + R"(,"b":"text"})";
+        EXPECT_EQ(PreferenceFile::Parse(text, &leftOut), (PreferenceFile::Values{{"a", 12}, {"b", "text"}}));
+        EXPECT_THAT(leftOut, ElementsAre(R"("stray" holds )" + quoted +
+                                         ", which is neither a 32-bit integer nor a text"));
+    }
 }
 
 }  // namespace

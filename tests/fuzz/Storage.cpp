@@ -31,5 +31,6 @@ void Fuzz::Saves(std::string_view input) {
 }
 
 void Fuzz::PreferenceText(std::string_view input) {
-    ReadAndWriteBack<std::runtime_error>(input, PreferenceFile::Parse, PreferenceFile::Format);
+    ReadAndWriteBack<std::runtime_error>(
+        input, [](std::string_view text) { return PreferenceFile::Parse(text); }, PreferenceFile::Format);
 }

@@ -27,7 +27,8 @@ struct Notice {
     std::array<Choice, 2> choices;
     // Without it there is no close button, and the back key does nothing.
     bool isDismissible = true;
-    // It takes no press while it pops up, so that hasty taps on what opened it cannot close it unread.
+    // It takes no press while it pops up, so that hasty taps on what opened it, or on what it opened over,
+    // cannot close it unread.
     bool waitsUntilOpen = false;
     // Runs at every opening, and may change the message.
     void (*onOpen)(const std::any& param, std::string& message) = nullptr;

@@ -4,14 +4,17 @@
 source "$(dirname "$0")/window.bash"
 
 install_with_own_first_level() {
-    local copy=$scratch/game bubbles=() cell
+    local copy=$scratch/game bubbles=() levels=() cell
     mkdir "$copy"
     cp "$build/fizzwick" "$copy"
     cp -rL "$build/assets" "$copy"
     for cell in {0,1,2,8,9,10},0 {0,1,8,9},1; do bubbles+=("{\"x\":${cell%,*},\"y\":${cell#*,},\"c\":0,\"t\":0}"); done
-    (IFS=, && echo "{\"array\":[{\"bubbles\":[${bubbles[*]}],
-        \"boardCondition\":{\"color\":[0],\"starScore\":[10,20,30],\"moveCount\":3}}]}") |
-        tee "$copy"/assets/Data/Packages/[AB]episode1_package.txt >/dev/null
+    # The game plays a package only whole, so all twenty of its levels are this board.
+    for _ in {1..20}; do
+        levels+=("{\"bubbles\":[$(IFS=, && echo "${bubbles[*]}")],
+            \"boardCondition\":{\"color\":[0],\"starScore\":[10,20,30],\"moveCount\":3}}")
+    done
+    (IFS=, && echo "{\"array\":[${levels[*]}]}") | tee "$copy"/assets/Data/Packages/[AB]episode1_package.txt >/dev/null
     build=$copy
 }
 

@@ -181,6 +181,8 @@ TEST(SaveFiles, ATemporaryFileThatCannotBeClearedDoesNotBlockTheSave) {
         SCOPED_TRACE(holdsAFile);
         const Install install;
         PlayedGame game(install.Options(3));
+        // The start's own saves may still be under way.
+        BackgroundWriter::Get().Drain();
         const std::string stale = install.Path("levelData.dat.tmp");
         std::filesystem::create_directory(stale);
         if (holdsAFile) install.Write("levelData.dat.tmp/kept", "kept");

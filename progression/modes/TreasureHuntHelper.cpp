@@ -1,6 +1,9 @@
 #include "progression/modes/TreasureHuntHelper.h"
 
+#include <algorithm>
+
 #include "data/AppState.h"
+#include "data/levels/LevelManager.h"
 #include "data/player/UserData.h"
 #include "engine/World.h"
 #include "engine/core/Log.h"
@@ -41,6 +44,23 @@ void Store() {
     UserData::SetTreasureHuntReward(TreasureHuntRules::Format(ThisHunt()));
 }
 
+// A hunt drawn by an earlier release can hold a level that the modes now leave out (class 0). Each stage of
+// it still to be played is drawn again within its own class, so that it plays as a stage; a cleared one
+// stays.
+bool RedrawLeftOutStages(Hunt& hunt) {
+    const auto table = LevelManager::DifficultyLevelData();
+    bool isRedrawn = false;
+    for (int index = 0; index < std::ssize(hunt.stages); ++index) {
+        ModeLevel& stage = hunt.stages[index];
+        const auto row = std::ranges::find(table, stage.levelNumber, &DifficultyLevelData::lv);
+        if (stage.state == ModeState::Done || row == table.end() || row->df != 0) continue;
+        const int difficulty = TreasureHuntRules::Difficulty(hunt.pattern, index);
+        stage.levelNumber = LevelPool::OfPlayer().Draw(difficulty, hunt.stages, Random::Game()).lv;
+        isRedrawn = true;
+    }
+    return isRedrawn;
+}
+
 }  // namespace
 
 bool TreasureHuntHelper::IsValidLevel() {
@@ -59,10 +79,9 @@ void TreasureHuntHelper::SetTreasureHuntLevels() {
     if (const auto stored = StoredHunt();
         stored && !StoredDates::IsPassed(stored->GetMonday(), week.monday)) {
         week.hunt = *stored;
-        if (StoredDates::IsFarAhead(stored->GetMonday(), week.monday)) {
-            week.hunt.SetMonday(week.monday);
-            Store();
-        }
+        const bool isFarAhead = StoredDates::IsFarAhead(stored->GetMonday(), week.monday);
+        if (isFarAhead) week.hunt.SetMonday(week.monday);
+        if (RedrawLeftOutStages(week.hunt) || isFarAhead) Store();
         week.monday = week.hunt.GetMonday();
     } else {
         week.hunt = TreasureHuntRules::NewHunt(week.monday, LevelPool::OfPlayer(), Random::Game());

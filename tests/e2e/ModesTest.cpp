@@ -5,6 +5,7 @@
 #include "board/grid/BubbleGrid.h"
 #include "data/AppState.h"
 #include "data/levels/LevelData.h"
+#include "data/levels/LevelManager.h"
 #include "data/player/UserData.h"
 #include "engine/core/Object.h"
 #include "engine/storage/Preferences.h"
@@ -648,6 +649,35 @@ TEST(Modes, TheirLevelsPlayAsStagesWithEveryBoosterAndNoLesson) {
             game.Await("TreasureHuntLevelPage");
         }
     }
+}
+
+TEST(TreasureHunt, AHuntDrawnBeforeItsLevelsWereLeftOutPlaysItsStagesStillToComeAsStages) {
+    PlayedGame game({.cleared = 110,
+                     .coins = 0,
+                     .levelFolder = Folders::Assets() + "/Data",
+                     .host = {.now = DateTime::Of(Date::Of(2027, 2, 10), 8)}});
+    // This week's hunt as an earlier release drew it: stage 1, the opening's level 12, is cleared; the open
+    // stage 2 is level 5 and the locked stage 3 level 18.
+    UserData::SetTreasureHuntReward("2027/5/0/12,2/5,1/18,0/32,0/135,0/79,0/28,0/58,0/107,0");
+    RestartAndVisit(game, "OnClickTreasureHunt");
+
+    const std::string stored = UserData::TreasureHuntReward();
+    EXPECT_THAT(stored, MatchesRegex("2027/5/0/12,2/[0-9]+,1/[0-9]+,0/32,0/135,0/79,0/28,0/58,0/107,0"));
+    for (const int stage : {2, 3}) {
+        const int number = TreasureHuntHelper::GetLevel(stage - 1).levelNumber;
+        const auto row =
+            std::ranges::find(LevelManager::DifficultyLevelData(), number, &DifficultyLevelData::lv);
+        EXPECT_EQ(row->df, TreasureHuntHelper::GetDifficulty(stage - 1))
+            << "stage " << stage << ", level " << number;
+    }
+    game.Click("Stage2");
+    AwaitLevel(game, TreasureHuntHelper::GetLevel(1));
+    game.Run("dismiss");
+    EXPECT_THAT(game.Labels(), Not(Contains(MatchesRegex("Lv\\.[0-9]+")))) << "a locked booster";
+    game.Run("back");
+    game.Click("OnClickBack");
+    game.Await("TreasureHuntLevelPage");
+    EXPECT_EQ(UserData::TreasureHuntReward(), stored);
 }
 
 }  // namespace

@@ -9,5 +9,6 @@ struct DifficultyLevelData {
     int lv = 0;  // Level number.
     int df = 0;  // Class 1 to 5; 0 keeps the level out of both modes.
 
-    void Describe(Brindle::JsonMembers& members) { members("lv", lv)("df", df); }
+    // A row without a class would otherwise keep its level out of both modes without a word.
+    void Describe(Brindle::JsonMembers& members) { members.Required("lv", lv).Required("df", df); }
 };

@@ -37,8 +37,8 @@ void LevelManager::ReadTutorialLevels() {
 }
 
 // The modes would pass over a row that they cannot use without a word, and play the level in no mode. A row
-// of the wrong type is left out alone, as one of the wrong values is, since the rows that follow it would
-// otherwise be lost too and the modes draw other levels.
+// of the wrong type, or without a level or a class, is left out alone, as one of the wrong values is, since
+// the rows that follow it would otherwise be lost too and the modes draw other levels.
 void LevelManager::ReadDifficultyLevelData() {
     LevelFile file("difficulty");
     std::vector<std::string> typeFaults;

@@ -93,15 +93,16 @@ void AddCohorts(TableWriter& table, const Devices& devices, std::string_view dat
 
 void MakeUserLastLevelAndRetention(const ToolRun& run, bool isMakeRetention, const Versions& installVersion) {
     if (Tables::IsAlreadyMade(run, kLastLevelTable)) return;
-    MakeIfMissing(run, Tables::kUserLog.name);
+    // Where the export is split first, a mistyped version must leave none of its tables behind either.
+    VersionCheck installed(isMakeRetention ? installVersion : Versions{}, kInstallVersion, "installed");
+    MakeIfMissing(run, Tables::kUserLog.name, &installed);
     Devices devices;
-    std::set<std::string> installVersions;
     Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) {
         const Row row(line, Tables::kUserLog);
-        installVersions.emplace(row[kInstallVersion]);
+        installed.Take(row);
         AddPlay(devices, row);
     });
-    if (isMakeRetention) RequireHeld(run, installVersion, installVersions, "installed");
+    installed.Require(run, Tables::kUserLog.name);
 
     TableWriter table(run.project, kLastLevelTable, kLastLevelHeader);
     for (const UserLastLevel& device : devices.Records()) table.Add(LineOf(device));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "editor/logs/ExportRows.h"
 #include "editor/logs/PlayLogTools.h"
@@ -14,41 +15,55 @@ constexpr int kItemAdidColumn = 1;
 struct EventTables {
     TableWriter userLog;
     TableWriter itemLog;
+    VersionCheck* check;
 
     void Add(std::string_view cleanedLine) {
         const EventRow row = SplitEvent(cleanedLine);
-        if (row.table == EventRow::Table::UserLog) userLog.Add(row.line);
+        if (row.table == EventRow::Table::UserLog) {
+            userLog.Add(row.line);
+            if (check) check->Take(Row(row.line, Tables::kUserLog));
+        }
         if (row.table == EventRow::Table::ItemLog) itemLog.Add(row.line);
     }
 };
 
 // Splits each line as it is cleaned. A bad event is thus reported where it can be mended, in the export, and
 // never stays behind in a finished "lowdata.csv".
-void MakeUserLowData(const ToolRun& run, EventTables& tables) {
-    TableWriter lowData(run.project, Tables::kLowData.name, Tables::kLowData.header);
+void MakeUserLowData(const ToolRun& run, EventTables& tables, TableWriter& lowData) {
     Tables::ForEachLine(run, Tables::kRawExport, [&](std::string_view line) {
         const std::string cleaned = CleanRawRow(line);
         lowData.Add(cleaned);
         tables.Add(cleaned);
     });
-    TableWriter::Publish({&lowData});
-    Tables::SayComplete(run, Tables::kLowData.name);
+}
+
+// The first tool. It publishes none of its tables, "lowdata.csv" included, before the `check` has passed.
+void Split(const ToolRun& run, VersionCheck* check) {
+    using namespace Tables;
+    if (IsAlreadyMade(run, kUserLog.name) || IsAlreadyMade(run, kItemLog.name)) return;
+    EventTables tables{
+        {run.project, kUserLog.name, kUserLog.header}, {run.project, kItemLog.name, kItemLog.header}, check};
+    std::optional<TableWriter> lowData;
+    if (Exists(run.project, kLowData.name)) {
+        ForEachLine(run, kLowData, [&](std::string_view line) { tables.Add(line); });
+    } else {
+        lowData.emplace(run.project, kLowData.name, kLowData.header);
+        MakeUserLowData(run, tables, *lowData);
+    }
+    if (check) check->Require(run, lowData ? kRawExport.name : kLowData.name);
+    if (lowData) {
+        TableWriter::Publish({&*lowData});
+        SayComplete(run, kLowData.name);
+    }
+    TableWriter::Publish({&tables.userLog, &tables.itemLog});
+    SayComplete(run, kUserLog.name);
+    SayComplete(run, kItemLog.name);
 }
 
 }  // namespace
 
 void MakeUserLevelDataAndItemData(const ToolRun& run) {
-    using namespace Tables;
-    if (IsAlreadyMade(run, kUserLog.name) || IsAlreadyMade(run, kItemLog.name)) return;
-    EventTables tables{{run.project, kUserLog.name, kUserLog.header},
-                       {run.project, kItemLog.name, kItemLog.header}};
-    if (Exists(run.project, kLowData.name))
-        ForEachLine(run, kLowData, [&](std::string_view line) { tables.Add(line); });
-    else
-        MakeUserLowData(run, tables);
-    TableWriter::Publish({&tables.userLog, &tables.itemLog});
-    SayComplete(run, kUserLog.name);
-    SayComplete(run, kItemLog.name);
+    Split(run, nullptr);
 }
 
 void MakeUserItem(const ToolRun& run, const std::string& adid) {
@@ -72,8 +87,8 @@ void MakeUserItem(const ToolRun& run, const std::string& adid) {
     run.Say(name);
 }
 
-void MakeIfMissing(const ToolRun& run, std::string_view table) {
-    if (!Tables::Exists(run.project, table)) MakeUserLevelDataAndItemData(run);
+void MakeIfMissing(const ToolRun& run, std::string_view table, VersionCheck* check) {
+    if (!Tables::Exists(run.project, table)) Split(run, check);
 }
 
 bool Passes(const Versions& filter, std::string_view column) {
@@ -82,18 +97,24 @@ bool Passes(const Versions& filter, std::string_view column) {
            });
 }
 
-void RequireHeld(const ToolRun& run, const Versions& filter, const std::set<std::string>& columns,
-                 std::string_view kind) {
+VersionCheck::VersionCheck(Versions filter, int column, std::string_view kind)
+    : filter(std::move(filter)), column(column), kind(kind) {}
+
+void VersionCheck::Take(const Row& userLogRow) {
+    if (!filter.empty()) held.emplace(userLogRow[column]);
+}
+
+void VersionCheck::Require(const ToolRun& run, std::string_view source) const {
     for (const std::string& version : filter) {
-        if (columns.contains(version + kVersionMark)) continue;
+        if (held.contains(version + kVersionMark)) continue;
         // Quoted, so that an empty version or a space around one shows.
-        std::string held;
-        for (const std::string& column : columns)
-            held += fmt::format("{}\"{}\"", held.empty() ? "" : ", ",
-                                Shown(std::string_view(column).substr(0, column.find_last_of(kVersionMark))));
+        std::string shown;
+        for (const std::string& value : held)
+            shown += fmt::format("{}\"{}\"", shown.empty() ? "" : ", ",
+                                 Shown(std::string_view(value).substr(0, value.find_last_of(kVersionMark))));
         throw EditorError(fmt::format("{} has no row of the {} version \"{}\", only of {}",
-                                      Tables::PathOf(run.project, Tables::kUserLog.name), kind,
-                                      Shown(version), held.empty() ? "none" : held));
+                                      Tables::PathOf(run.project, source), kind, Shown(version),
+                                      shown.empty() ? "none" : shown));
     }
 }
 

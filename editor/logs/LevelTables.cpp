@@ -78,10 +78,10 @@ void MakeUserLevelDifficulty(const ToolRun& run, const Versions& installVersion)
     constexpr std::string_view kTable = "userLevelDifficulty.csv";
     if (Tables::IsAlreadyMade(run, kTable)) return;
     Averages fails;
-    std::set<std::string> versions;
+    VersionCheck played(installVersion, kVersion, "played");
     Tables::ForEachLine(run, Tables::kUserLog, [&](std::string_view line) {
         const Row row(line, Tables::kUserLog);
-        versions.emplace(row[kVersion]);
+        played.Take(row);
         if (!Passes(installVersion, row[kVersion])) return;
         const int level = row.Integer(kLevel);
         const int failCount = row.Integer(kFailCount);
@@ -89,7 +89,7 @@ void MakeUserLevelDifficulty(const ToolRun& run, const Versions& installVersion)
         fails.Add(fmt::format("{},{},All", level, row[kVersion]), failCount);
         fails.Add(fmt::format("{},All,All", level), failCount);
     });
-    RequireHeld(run, installVersion, versions, "played");
+    played.Require(run, Tables::kUserLog.name);
     fails.Write(run, kTable, "level,version,dataSet,averageFailCount,logCount");
 }
 

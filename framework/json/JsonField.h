@@ -66,11 +66,20 @@ public:
     struct Member {
         std::string_view name;
         JsonField field;
+        bool isRequired = false;
     };
 
     template <class T>
     JsonMembers& operator()(std::string_view name, T& value) {
         members.push_back({name, JsonField(value)});
+        return *this;
+    }
+
+    // A member without which the record means nothing: reading a record that lacks it, or holds null for it,
+    // fails as a value of the wrong type does. One of the record's first 64 members.
+    template <class T>
+    JsonMembers& Required(std::string_view name, T& value) {
+        members.push_back({name, JsonField(value), true});
         return *this;
     }
 

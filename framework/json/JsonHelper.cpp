@@ -1,6 +1,7 @@
 #include "framework/json/JsonHelper.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,8 @@ using Json = nlohmann::ordered_json;
 using Kind = JsonField::Kind;
 
 constexpr int kIndent = 4;
+// As JsonMembers::Required says.
+constexpr std::size_t kMostRequired = 64;
 
 const char* NameOf(Kind kind) {
     switch (kind) {
@@ -45,10 +48,12 @@ public:
         named = {};
         Container& container = open.back();
         if (container.field.kind != Kind::Record) return true;
-        for (const JsonMembers::Member& member : members.Of(container.field)) {
-            if (member.name != name) continue;
-            named = member.field;
-            container.member = member.name;
+        const std::span<const JsonMembers::Member> described = members.Of(container.field);
+        for (std::size_t i = 0; i < described.size(); ++i) {
+            if (described[i].name != name) continue;
+            named = described[i].field;
+            container.member = described[i].name;
+            container.memberBit = i < kMostRequired ? std::uint64_t{1} << i : 0;
             break;
         }
         return true;
@@ -69,14 +74,21 @@ private:
     struct Container {
         JsonField field;
         std::string_view member;
+        // Of a record's members, by their place: the one being read, and those that were given a value.
+        std::uint64_t memberBit = 0;
+        std::uint64_t valued = 0;
     };
 
     // The field of the value being parsed; of kind None where nobody wants the value.
     JsonField Next() {
         if (open.empty()) return named;
-        const JsonField& parent = open.back().field;
-        if (parent.kind == Kind::None) return {};
-        const JsonField field = parent.kind == Kind::List ? parent.list->append(parent.target) : named;
+        Container& parent = open.back();
+        if (parent.field.kind == Kind::None) return {};
+        JsonField field = named;
+        if (parent.field.kind == Kind::List)
+            field = parent.field.list->append(parent.field.target);
+        else if (field.kind != Kind::None)
+            parent.valued |= parent.memberBit;
         foundAnything = foundAnything || field.kind != Kind::None;
         return field;
     }
@@ -107,8 +119,18 @@ private:
     }
 
     bool Close() {
+        if (open.back().field.kind == Kind::Record) RequireMembers(open.back());
         open.pop_back();
         return true;
+    }
+
+    void RequireMembers(Container& record) {
+        const std::span<const JsonMembers::Member> described = members.Of(record.field);
+        for (std::size_t i = 0; i < described.size() && i < kMostRequired; ++i) {
+            if (!described[i].isRequired || (record.valued >> i & 1) != 0) continue;
+            record.member = described[i].name;
+            throw JsonError(Path() + " is missing");
+        }
     }
 
     bool RefuseUnlessIgnored(const JsonField& field) const {
@@ -118,11 +140,12 @@ private:
 
     std::string Path() const {
         std::string path;
-        for (const auto& [field, member] : open) {
+        for (const Container& container : open) {
+            const JsonField& field = container.field;
             if (field.kind == Kind::List) {
                 path += '[' + std::to_string(field.list->size(field.target) - 1) + ']';
             } else {
-                path.append(path.empty() ? "" : ".").append(member);
+                path.append(path.empty() ? "" : ".").append(container.member);
             }
         }
         return path.empty() ? "the text" : path;

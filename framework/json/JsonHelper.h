@@ -18,8 +18,8 @@ public:
 };
 
 // Reads and writes lists of plain records (see JsonRecord). A file is one object whose member "array" holds
-// the records. Members that are absent or null keep their defaults and unknown ones are ignored. The readers
-// throw JsonError.
+// the records. Members that are absent or null keep their defaults, unless the record requires them, and
+// unknown ones are ignored. The readers throw JsonError.
 class JsonHelper {
 public:
     // No list when the text has no "array" member.
@@ -30,9 +30,9 @@ public:
         return std::move(wrapper.array);
     }
 
-    // Reads each record on its own, so that one that holds a value of the wrong type costs only itself: it is
-    // kept at its defaults, and `faults` says for each record what is wrong with it, or is empty. Throws only
-    // for a text that is not JSON, or whose "array" is not an array.
+    // Reads each record on its own, so that one that holds a value of the wrong type, or lacks a member that
+    // it requires, costs only itself: it is kept at its defaults, and `faults` says for each record what is
+    // wrong with it, or is empty. Throws only for a text that is not JSON, or whose "array" is not an array.
     template <class T>
     static std::optional<std::vector<T>> FromJsonEach(std::string_view json,
                                                       std::vector<std::string>& faults) {

@@ -93,7 +93,7 @@ TEST(Catalogue, TheDifficultyTableKeepsOnlyRowsOfItsLevelsAndClasses) {
     PlayerWorld world(3);
     const std::string table = R"({"array":[{"lv":1,"df":2},{"lv":0,"df":3},{"lv":61,"df":1},)"
                               R"({"lv":5,"df":6},{"lv":6,"df":-1},{"lv":"x","df":1},{"lv":7,"df":[]},)"
-                              R"({"lv":60,"df":0}]})";
+                              R"({"lv":8},{"df":3},{"lv":9,"df":null},{"lv":60,"df":0}]})";
     world.files->Replace("/assets/Data/difficulty.txt", table);
     world.StartUp();
     EXPECT_THAT(LevelManager::DifficultyLevelData(),
@@ -104,7 +104,10 @@ TEST(Catalogue, TheDifficultyTableKeepsOnlyRowsOfItsLevelsAndClasses) {
                     HasSubstr("position 2 is refused: there is no level 61"),
                     HasSubstr("position 3 is refused: class 6"), HasSubstr("position 4 is refused"),
                     HasSubstr("difficulty.txt: the row at position 5 is refused: lv is not a 32-bit integer"),
-                    HasSubstr("position 6 is refused: df is not a 32-bit integer")));
+                    HasSubstr("position 6 is refused: df is not a 32-bit integer"),
+                    HasSubstr("difficulty.txt: the row at position 7 is refused: df is missing"),
+                    HasSubstr("position 8 is refused: lv is missing"),
+                    HasSubstr("position 9 is refused: df is missing")));
     EXPECT_EQ(world.files->Read("/assets/Data/difficulty.txt"), table);
 }
 

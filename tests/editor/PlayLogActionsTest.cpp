@@ -48,10 +48,11 @@ std::string Header(bool isQuotedAll) {
 
 // A clear of `level` at 2024/03/01 00:00:05, as the game writes it.
 std::string Play(std::string_view level, bool isQuotedAll = false) {
-    return Csv({"1709251205000", "2.0", "", "", "", "", "", "DE", fmt::format("Level_{}", level), "0",
-                R"({"ADID":"a","Star":"2","InstallVersion":"1.9","DataSet":"B","FailCount":"4"})", "", "", "",
-                "", "", "", ""},
-               isQuotedAll);
+    return Csv(
+        {"1709251205000", "2.0", "", "", "", "", "", "DE", fmt::format("Level_{}", level), "0",
+         R"({"ADID":"a","PlayTime":"30","Star":"2","InstallVersion":"1.9","DataSet":"B","FailCount":"4"})",
+         "", "", "", "", "", "", ""},
+        isQuotedAll);
 }
 
 struct Outcome {
@@ -134,8 +135,8 @@ TEST_F(PlayLogActionsTest, TheExportIsReadAsSpreadsheetsSaveItAndNamedWhereItIsN
         }
         EXPECT_TRUE(Act({"MakeUserLevelDataAndItemData"}).isDone);
         EXPECT_EQ(Read("userlog.csv"), kUserLogHeader +
-                                           "\n2024/03/01 00:00:05,a,1.9',2.0',DE,21,B,,,,2,4,\n"
-                                           "2024/03/01 00:00:05,a,1.9',2.0',DE,22,B,,,,2,4,\n");
+                                           "\n2024/03/01 00:00:05,a,1.9',2.0',DE,21,B,,30,,2,4,\n"
+                                           "2024/03/01 00:00:05,a,1.9',2.0',DE,22,B,,30,,2,4,\n");
     }
 }
 
@@ -188,6 +189,18 @@ TEST_F(PlayLogActionsTest, AVersionThatTheLogDoesNotHoldIsRefusedWithThoseItHold
     EXPECT_THAT(Read("userLevelDifficulty.csv"), HasSubstr("\n1,2.0.0',A,1,1\n"));
     EXPECT_TRUE(Act({"MakeUserLastLevelAndRetention", "true", "2.0"}).isDone);
     EXPECT_THAT(Read("retentionB.csv"), HasSubstr("\n2024/03/02,1,"));
+
+    // Where the export is still to be split, the split is not left behind either.
+    for (const std::string table :
+         {"userlog.csv", "userLastLevel.csv", "retentionA.csv", "retentionB.csv", "userLevelDifficulty.csv"})
+        Remove(table);
+    Write("flurrylog.csv", Header(false) + "\n" + Play("1") + "\n");
+    ExpectRefused({"MakeUserLastLevelAndRetention", "true", "2.0"},
+                  "flurrylog.csv has no row of the installed version \"2.0\", only of \"1.9\"");
+    ExpectRefused({"MakeUserLevelDifficulty", "2.0"}, "userlog.csv: the file is missing");
+    EXPECT_TRUE(Act({"MakeUserLastLevelAndRetention", "true", "1.9"}).isDone);
+    EXPECT_THAT(Read("userlog.csv"), HasSubstr("\n2024/03/01 00:00:05,a,1.9',2.0',DE,1,B,"));
+    EXPECT_THAT(Read("retentionB.csv"), HasSubstr("\n2024/03/01,1,"));
 }
 
 TEST_F(PlayLogActionsTest, ATableMadeTwiceGainsNoRowThatItHolds) {

@@ -81,9 +81,10 @@ std::string OpenTemporary(const std::string& path, mode_t mode, std::optional<De
         file.emplace(temporary, O_WRONLY | O_CREAT | O_EXCL, mode);
         if (file->IsOpen() || errno != EEXIST) return temporary;
         if (number == kTemporaryNames) {
-            throw FileError(
-                fmt::format("Cannot write {}: {} and the names after it are taken by what cannot be cleared",
-                            path, path + ".tmp"));
+            // The system's reason comes last, as in every other error here.
+            throw FileError(fmt::format(
+                "Cannot write {}: {} and the names after it are taken by what cannot be cleared: {}", path,
+                path + ".tmp", std::generic_category().message(EEXIST)));
         }
     }
 }

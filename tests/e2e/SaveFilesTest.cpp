@@ -201,6 +201,40 @@ TEST(SaveFiles, ATemporaryFileThatCannotBeClearedDoesNotBlockTheSave) {
     }
 }
 
+TEST(SaveFiles, TheNoticeOfASaveBlockedInTheFolderGivesTheSystemsReason) {
+    const struct {
+        const char* blocked;
+        std::vector<std::string> folders;
+        const char* reason;
+    } cases[] = {
+        {"every temporary name",
+         {"levelData.dat.tmp", "levelData.dat.tmp2", "levelData.dat.tmp3", "levelData.dat.tmp4",
+          "levelData.dat.tmp5", "levelData.dat.tmp6", "levelData.dat.tmp7", "levelData.dat.tmp8"},
+         "File exists"},
+        {"the last good copy", {"levelData.dat.bak"}, "Is a directory"},
+    };
+    for (const auto& [blocked, folders, reason] : cases) {
+        SCOPED_TRACE(blocked);
+        const Install install;
+        PlayedGame game(install.Options(3));
+        game.expectsFaults = true;
+        for (const std::string& folder : folders) {
+            std::filesystem::remove(install.Path(folder));
+            std::filesystem::create_directories(install.Path(folder + "/held"));
+        }
+
+        game.Run("open 4\ndismiss\nshoot 90");
+        BackgroundWriter::Get().Drain();
+        game.Wait(0.5);
+        EXPECT_THAT(game.Dialogs(), Contains("SaveFailedPopup"));
+        EXPECT_THAT(game.Labels(),
+                    Contains(fmt::format(
+                        "Your progress cannot be saved:\n{}.\nPlay on, and we will keep trying.", reason)));
+        EXPECT_THAT(game.Host().Errors(),
+                    Contains(StartsWith("Cannot write " + install.Path("levelData.dat"))));
+    }
+}
+
 TEST(SaveFiles, ASaveThatFailsIsToldOnceWhileSavesFailAndAgainOnceEveryFileHasBeenWritten) {
     const struct {
         const char* failing;

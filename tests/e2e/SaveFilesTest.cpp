@@ -218,6 +218,9 @@ TEST(SaveFiles, TheNoticeOfASaveBlockedInTheFolderGivesTheSystemsReason) {
         const Install install;
         PlayedGame game(install.Options(3));
         game.expectsFaults = true;
+        // The start's own saves may still be under way: one that met the folders would be told, and tapped
+        // away.
+        BackgroundWriter::Get().Drain();
         for (const std::string& folder : folders) {
             std::filesystem::remove(install.Path(folder));
             std::filesystem::create_directories(install.Path(folder + "/held"));

@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "data/levels/PackageData.h"
 #include "engine/storage/DiskFiles.h"
 #include "framework/json/JsonHelper.h"
@@ -44,6 +46,8 @@ TEST(CheckCommand, ReplaysTheLevelsAskedForWhateverTheInspectionFinds) {
         const char *from, *to;
         std::vector<std::string> faults;
         int replayed;
+        // Written over the row of level 22 in the difficulty table, when there is one.
+        const char* tableRow = nullptr;
     } cases[] = {
         {"as shipped", [](Catalogue&) {}, "21", "22", {}, 2},
         {"a spike too early",
@@ -66,14 +70,26 @@ TEST(CheckCommand, ReplaysTheLevelsAskedForWhateverTheInspectionFinds) {
          "23",
          {"level 23: it has -5 moves", "level 23 cannot be played"},
          1},
+        {"a row of the difficulty table of the wrong type, typed by hand",
+         [](Catalogue&) {},
+         "21",
+         "22",
+         {"difficulty.txt: the row at position 21 is refused: lv is not a 32-bit integer",
+          "level 22: it has class 0"},
+         2,
+         R"("lv": "22x",)"},
     };
     DiskFiles files;
     const TemporaryFolder folder;
-    for (const auto& [title, change, from, to, faults, replayed] : cases) {
+    for (const auto& [title, change, from, to, faults, replayed, tableRow] : cases) {
         SCOPED_TRACE(title);
         Catalogue catalogue = Catalogue::Read(files, Folders::Assets() + "/Data");
         change(catalogue);
         catalogue.Write(files, folder.Path());
+        const std::string table = folder.Path() + "/difficulty.txt";
+        if (tableRow)
+            files.Replace(table,
+                          std::regex_replace(*files.Read(table), std::regex(R"("lv": 22,)"), tableRow));
         const Outcome outcome =
             RunLevels({"check", "--levels", folder.Path(), "--plays", "3", "--from", from, "--to", to});
         EXPECT_EQ(outcome.exitCode, faults.empty() ? 0 : 1);
@@ -81,6 +97,14 @@ TEST(CheckCommand, ReplaysTheLevelsAskedForWhateverTheInspectionFinds) {
         for (const std::string& fault : faults) EXPECT_THAT(outcome.errors, HasSubstr(fault));
         if (faults.empty()) {
             EXPECT_THAT(outcome.errors, Not(HasSubstr("level")));
+        }
+        if (tableRow) {
+            // Making a level again writes the whole table anew, which would drop the row without a word.
+            const std::optional<std::string> before = files.Read(table);
+            const Outcome made = RunLevels({"make", "--levels", folder.Path(), "--from", "22", "--to", "22"});
+            EXPECT_EQ(made.exitCode, 1);
+            EXPECT_THAT(made.errors, HasSubstr(faults.front()));
+            EXPECT_TRUE(files.Read(table) == before) << "the table was written anew";
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "tools/levels/Program.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <CLI/CLI.hpp>
 
@@ -59,6 +60,9 @@ bool Report(const std::vector<std::string>& faults) {
 bool Make(Files& files, const Options& options) {
     const bool isWhole = options.firstLevel == 1 && options.lastLevel == Progress::kLevels;
     Catalogue catalogue = isWhole ? Catalogue{} : ReadCatalogue(files, options);
+    // The table is written anew, and the classes of the rows left out would be lost without a word.
+    if (!catalogue.tableFaults.empty())
+        throw std::runtime_error(fmt::format("{}", fmt::join(catalogue.tableFaults, "; ")));
     MakeLevels(files, {options.sourceFolder, options.seed, options.firstLevel, options.lastLevel}, catalogue);
     catalogue.Write(files, options.levelFolder);
     return Report(Inspect(catalogue));

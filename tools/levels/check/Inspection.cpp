@@ -103,7 +103,7 @@ void InspectDemand(const Catalogue& catalogue, const Demand& demand, Faults& fau
 }  // namespace
 
 Faults Inspect(const Catalogue& catalogue) {
-    Faults faults;
+    Faults faults = catalogue.tableFaults;
     if (std::ssize(catalogue.entries) != Progress::kLevels + Progress::kOpeningLevels)
         faults.push_back(fmt::format("there are {} levels in the files", catalogue.entries.size()));
     for (int index = 0; index < std::ssize(catalogue.entries); ++index) {

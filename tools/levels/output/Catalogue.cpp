@@ -29,12 +29,17 @@ PackageData PackageAt(int index) {
             .index = index};
 }
 
+// With `faults`, as the game reads the difficulty table: a record of the wrong type is kept at its defaults,
+// and its fault given there.
 template <class Record>
-std::vector<Record> ReadRecords(Files& files, const std::string& path) {
+std::vector<Record> ReadRecords(Files& files, const std::string& path,
+                                std::vector<std::string>* faults = nullptr) {
     const std::optional<std::string> text = files.Read(path);
     if (!text) throw FileError(path + " is missing");
     try {
-        if (auto records = JsonHelper::FromJson<Record>(*text)) return std::move(*records);
+        auto records =
+            faults ? JsonHelper::FromJsonEach<Record>(*text, *faults) : JsonHelper::FromJson<Record>(*text);
+        if (records) return std::move(*records);
     } catch (const Brindle::JsonError& error) {
         throw FileError(fmt::format("{}: {}", path, error.what()));
     }
@@ -44,11 +49,19 @@ std::vector<Record> ReadRecords(Files& files, const std::string& path) {
 }  // namespace
 
 Catalogue Catalogue::Read(Files& files, const std::string& folder) {
-    std::map<int, int> classes;
-    for (const auto& row : ReadRecords<DifficultyLevelData>(files, folder + kDifficultyTable))
-        classes[row.lv] = row.df;
-
     Catalogue catalogue;
+    const std::string tablePath = folder + kDifficultyTable;
+    std::vector<std::string> rowFaults;
+    const auto rows = ReadRecords<DifficultyLevelData>(files, tablePath, &rowFaults);
+    std::map<int, int> classes;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rowFaults[i].empty())
+            classes[rows[i].lv] = rows[i].df;
+        else
+            catalogue.tableFaults.push_back(
+                fmt::format("{}: the row at position {} is refused: {}", tablePath, i, rowFaults[i]));
+    }
+
     std::vector<std::string> miscounted;
     int levelsBefore = 0;
     for (const auto& package : ReadRecords<PackageData>(files, folder + kPackageList)) {

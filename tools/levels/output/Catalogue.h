@@ -23,7 +23,8 @@ struct Catalogue {
         std::string Name() const { return std::to_string(level.levelNumber) + dataSet; }
     };
 
-    // Throws, naming the file, when one is missing or malformed, or does not hold twenty levels.
+    // Throws, naming the file, when one is missing or malformed, or does not hold twenty levels; a row of the
+    // difficulty table that is only of the wrong type is left out, in `tableFaults`.
     static Catalogue Read(Files& files, const std::string& folder);
     // Leaves the tutorial boards alone.
     void Write(Files& files, const std::string& folder) const;
@@ -33,4 +34,7 @@ struct Catalogue {
 
     // Set A of the first package, then set B, then the other levels in order.
     std::vector<Entry> entries;
+    // The rows of the difficulty table that hold a value of the wrong type, a line for each. The game leaves
+    // them out, and so their levels have no class here.
+    std::vector<std::string> tableFaults;
 };

@@ -32,8 +32,8 @@ PreferenceFile::Values PreferenceFile::Parse(std::string_view text, std::vector<
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        // Where the text goes wrong, for whoever has edited it.
+    } catch (const json::exception& error) {
+        // Where the text goes wrong, for whoever has edited it; a number too large for any type ends it too.
         const std::string_view message = error.what();
         const std::size_t afterLibraryTag = message.find(' ') + 1;
         throw std::runtime_error(std::string(message.substr(afterLibraryTag)));

@@ -110,7 +110,7 @@ TEST_F(PreferencesThreads, AFailedSaveLosesNothingAndIsMadeGoodAtQuit) {
 
 TEST(PreferenceFile, RefusesAllButAnObjectAndLeavesOutEachValueThatIsNeitherAnIntegerNorAText) {
     const std::string good = R"({"a":12,"b":"text"})";
-    std::vector<std::string> texts = {"[]", "12", R"("text")"};
+    std::vector<std::string> texts = {"[]", "12", R"("text")", R"({"a":1e400})"};
     for (std::size_t length = 0; length < good.size(); ++length) texts.push_back(good.substr(0, length));
     for (const std::string& text : texts)
         EXPECT_THROW(PreferenceFile::Parse(text), std::runtime_error) << text.substr(0, 40);

@@ -256,26 +256,32 @@ TEST(SaveFiles, ASaveThatFailsIsToldOnceWhileSavesFailAndAgainOnceEveryFileHasBe
             BackgroundWriter::Get().Drain();
             game.Wait(0.5);
         };
-        // Past the dialogs before the level, which the player would tap through.
+        // Past the dialogs before the level, which the player would tap through. What is on screen when the
+        // player is told, over the shot or over the clear dialog, or nothing.
         const auto clear = [&](int levelNumber, bool isDiskFull) {
             game.Play(levelNumber);
             std::optional<FileSizeLimit> tight;
             if (isDiskFull) tight.emplace(limit(install));
             game.Run("shoot 90");
             settle();
+            const bool isTold = std::ranges::count(game.Dialogs(), "SaveFailedPopup") == 1;
+            const std::vector<std::string> told = isTold ? game.Labels() : std::vector<std::string>();
+            // A notice that comes as the ball leaves holds the shot until it is tapped away.
+            if (isTold && std::ranges::count(game.Dialogs(), "ClearPopup") == 0) {
+                game.Click("OK");
+                game.Await("ClearPopup");
+                settle();
+            }
+            return told;
         };
-        const auto isTold = [&] { return std::ranges::count(game.Dialogs(), "SaveFailedPopup") == 1; };
         settle();
         const std::string levels = install.Path("levelData.dat"), saved = install.Read("levelData.dat");
 
-        clear(4, true);
-        EXPECT_TRUE(isTold());
         EXPECT_THAT(
-            game.Labels(),
+            clear(4, true),
             Contains("Your progress cannot be saved:\nFile too large.\nPlay on, and we will keep trying."));
         game.CloseDialogs();
-        clear(5, true);
-        EXPECT_FALSE(isTold());
+        EXPECT_THAT(clear(5, true), IsEmpty());
         EXPECT_THAT(game.Host().Errors(), Contains(HasSubstr("Cannot write " + levels + ": File too large")));
         EXPECT_THAT(game.Sent("BUG"), Contains(EndsWith("E=SaveAsync - " + levels + ",")).Times(2));
         EXPECT_EQ(install.Read("levelData.dat"), saved);
@@ -284,10 +290,8 @@ TEST(SaveFiles, ASaveThatFailsIsToldOnceWhileSavesFailAndAgainOnceEveryFileHasBe
         // Every file is written at a pause. Level 6 would teach a booster.
         game.Run("background\nforeground");
         settle();
-        clear(7, false);
-        EXPECT_FALSE(isTold());
-        clear(8, true);
-        EXPECT_TRUE(isTold());
+        EXPECT_THAT(clear(7, false), IsEmpty());
+        EXPECT_THAT(clear(8, true), Not(IsEmpty()));
         game.CloseDialogs();
         EXPECT_EQ(game.Number("cleared"), 7);
         game.Restart();

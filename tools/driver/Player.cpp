@@ -82,6 +82,9 @@ void Player::Shoot(float degrees) {
     driver.Step();
     driver.WaitUntil("the turn's end", [&] {
         if (IsLevelOver()) return IsDialogAtRest();
+        // A dialog that comes unasked, as the notice that progress cannot be saved does, holds the shot until
+        // the script closes it.
+        if (BRPopupManager::CurrentPopup() && IsDialogAtRest()) return true;
         // A level out of moves or time fails once its last turn is over, unless a tutorial holds it up.
         const bool isFailDue = puzzle.IsFailLevel() && !puzzle.stage.playCurtain->IsActiveSelf();
         return puzzle.state == GAMESTATE::PLAY && puzzle.IsTurnOver() && !isFailDue &&

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/util/JsonErrorText.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ std::vector<std::string> SplitRemoteArray(std::string_view value) {
             return true;
         });
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw Brindle::JsonError(std::string(message.substr(message.find(' ') + 1)));
+        throw Brindle::JsonError(JsonErrorText(error.what()));
     }
     if (!array.is_array()) throw Brindle::JsonError("it is not a JSON array");
     std::vector<std::string> records;

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/util/JsonErrorText.h"
+
 using nlohmann::json;
 
 namespace {
@@ -34,9 +36,7 @@ PreferenceFile::Values PreferenceFile::Parse(std::string_view text, std::vector<
         document = json::parse(text);
     } catch (const json::exception& error) {
         // Where the text goes wrong, for whoever has edited it; a number too large for any type ends it too.
-        const std::string_view message = error.what();
-        const std::size_t afterLibraryTag = message.find(' ') + 1;
-        throw std::runtime_error(std::string(message.substr(afterLibraryTag)));
+        throw std::runtime_error(JsonErrorText(error.what()));
     }
     if (!document.is_object()) throw std::runtime_error("not a JSON object");
 

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/util/JsonErrorText.h"
+
 namespace Brindle {
 namespace {
 
@@ -65,9 +67,7 @@ public:
     bool end_array() override { return Close(); }
 
     bool parse_error(std::size_t, const std::string&, const Json::exception& error) override {
-        const std::string_view message = error.what();
-        const std::size_t afterLibraryTag = message.find(' ') + 1;
-        throw JsonError(std::string(message.substr(afterLibraryTag)));
+        throw JsonError(JsonErrorText(error.what()));
     }
 
 private:
@@ -191,8 +191,7 @@ bool JsonHelper::ReadEach(std::string_view json, const std::function<void(std::s
     try {
         tree = Json::parse(json);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+        throw JsonError(JsonErrorText(error.what()));
     }
     if (!tree.is_object() || !tree.contains("array") || tree["array"].is_null()) return false;
     const Json& array = tree["array"];

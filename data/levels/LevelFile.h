@@ -25,21 +25,14 @@ public:
         return std::nullopt;
     }
 
-    // Each record, and for each what is wrong with its values, or nothing; see JsonHelper::FromJsonEach. No
-    // records, and a fault, when the file is missing or is not JSON.
+    // Each record, and for each what is wrong with its values, or nothing; see ReadEachRecord. No records,
+    // and a fault, when the file is missing or is not JSON.
     template <class Record>
     std::vector<Record> ReadEach(std::vector<std::string>& faults) {
-        const std::optional<std::string> text = files.Read(path);
-        if (!text) {
-            Report(path + ": the file is missing");
-            return {};
-        }
         try {
-            if (auto records = Brindle::JsonHelper::FromJsonEach<Record>(*text, faults))
-                return std::move(*records);
-            Refuse("it has no member \"array\"");
-        } catch (const Brindle::JsonError& error) {
-            Refuse(error.what());
+            return ReadEachRecord<Record>(files, path, faults);
+        } catch (const FileError& error) {
+            Report(error.what());
         }
         faults.clear();
         return {};

@@ -8,6 +8,7 @@
 
 #include "data/levels/DifficultyLevelData.h"
 #include "data/levels/PackageData.h"
+#include "data/levels/RecordFile.h"
 #include "engine/services/Files.h"
 #include "framework/json/JsonHelper.h"
 
@@ -29,30 +30,13 @@ PackageData PackageAt(int index) {
             .index = index};
 }
 
-// With `faults`, as the game reads the difficulty table: a record of the wrong type is kept at its defaults,
-// and its fault given there.
-template <class Record>
-std::vector<Record> ReadRecords(Files& files, const std::string& path,
-                                std::vector<std::string>* faults = nullptr) {
-    const std::optional<std::string> text = files.Read(path);
-    if (!text) throw FileError(path + " is missing");
-    try {
-        auto records =
-            faults ? JsonHelper::FromJsonEach<Record>(*text, *faults) : JsonHelper::FromJson<Record>(*text);
-        if (records) return std::move(*records);
-    } catch (const Brindle::JsonError& error) {
-        throw FileError(fmt::format("{}: {}", path, error.what()));
-    }
-    throw FileError(path + " has no \"array\"");
-}
-
 }  // namespace
 
 Catalogue Catalogue::Read(Files& files, const std::string& folder) {
     Catalogue catalogue;
     const std::string tablePath = folder + kDifficultyTable;
     std::vector<std::string> rowFaults;
-    const auto rows = ReadRecords<DifficultyLevelData>(files, tablePath, &rowFaults);
+    const auto rows = ReadEachRecord<DifficultyLevelData>(files, tablePath, rowFaults);
     std::map<int, int> classes;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rowFaults[i].empty())

@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -11,6 +13,11 @@ namespace PlayLogTools {
 namespace {
 
 constexpr int kItemAdidColumn = 1;
+
+// A version as the tables hold it.
+std::string Marked(std::string_view version) {
+    return std::string(version) + kVersionMark;
+}
 
 struct EventTables {
     TableWriter userLog;
@@ -92,9 +99,8 @@ void MakeIfMissing(const ToolRun& run, std::string_view table, VersionCheck* che
 }
 
 bool Passes(const Versions& filter, std::string_view column) {
-    return filter.empty() || std::ranges::any_of(filter, [&](const std::string& version) {
-               return version + kVersionMark == column;
-           });
+    return filter.empty() ||
+           std::ranges::any_of(filter, [&](const std::string& version) { return Marked(version) == column; });
 }
 
 VersionCheck::VersionCheck(Versions filter, int column, std::string_view kind)
@@ -106,15 +112,14 @@ void VersionCheck::Take(const Row& userLogRow) {
 
 void VersionCheck::Require(const ToolRun& run, std::string_view source) const {
     for (const std::string& version : filter) {
-        if (held.contains(version + kVersionMark)) continue;
+        if (held.contains(Marked(version))) continue;
         // Quoted, so that an empty version or a space around one shows.
-        std::string shown;
-        for (const std::string& value : held)
-            shown += fmt::format("{}\"{}\"", shown.empty() ? "" : ", ",
-                                 Shown(std::string_view(value).substr(0, value.find_last_of(kVersionMark))));
+        std::vector<std::string> shown;
+        for (const std::string_view value : held)
+            shown.push_back(fmt::format("\"{}\"", Shown(value.substr(0, value.find_last_of(kVersionMark)))));
         throw EditorError(fmt::format("{} has no row of the {} version \"{}\", only of {}",
                                       Tables::PathOf(run.project, source), kind, Shown(version),
-                                      shown.empty() ? "none" : shown));
+                                      shown.empty() ? "none" : fmt::format("{}", fmt::join(shown, ", "))));
     }
 }
 
